@@ -1,0 +1,28 @@
+#include "clock.h"
+
+namespace {
+QDateTime& fixedMoment()
+{
+    static QDateTime moment;
+    return moment;
+}
+} // namespace
+
+namespace Clock {
+
+QDateTime now()
+{
+    return fixedMoment().isValid() ? fixedMoment() : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void setForTesting(const QDateTime& moment)
+{
+    fixedMoment() = moment;
+}
+
+} // namespace Clock

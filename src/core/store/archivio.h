@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// Any failure to open, create, position, read, write or close a record file.
+class ArchiveError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The message every screen shows for an ArchiveError.
+extern const QString kArchiveFailureMessage;
+extern const QString kArchiveEmptyMessage;   // "L'archivio non contiene nessuna scheda."
+extern const QString kRecordSavedMessage;    // an existing record rewritten
+extern const QString kRecordInsertedMessage; // a new record appended
+
+// A file of fixed-size records without header, addressed by 1-based position.
+// Every operation throws ArchiveError on failure. The file is always opened for reading and writing.
+class TArchivio
+{
+public:
+    TArchivio(const QString& path, int recordSize);
+    ~TArchivio();
+    TArchivio(const TArchivio&) = delete;
+    TArchivio& operator=(const TArchivio&) = delete;
+
+    // Opens the file, creating it empty when it does not exist; an existing file is never truncated.
+    void OpenOrCreate();
+    // Whole records in the file; bytes of an incomplete last record do not count.
+    qint64 Count() const;
+    QByteArray ReadAt(qint64 position);
+    // Overwrites record `position`; Count() + 1 writes a new last record, anything beyond fails.
+    void WriteAt(qint64 position, const QByteArray& record);
+    // Writes after the last whole record under an exclusive lock; returns the new record's position.
+    qint64 Append(const QByteArray& record);
+    void Close();
+
+    // Position of the last record read or written, 0 before any.
+    qint64 Position() const { return m_position; }
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
+    // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes.
+    static void ReadAll(const QString& path, int recordSize,
+                        const std::function<void(qint64 position, const char* record)>& visit);
+
+private:
+    void requireOpen() const;
+    void writeRecordAt(qint64 position, const QByteArray& record);
+
+    QString m_path;
+    int m_recordSize;
+    int m_fd = -1;
+    qint64 m_position = 0;
+};

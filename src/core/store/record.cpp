@@ -1,0 +1,73 @@
+#include "store/record.h"
+
+#include "store/shorttext.h"
+
+#include <cstring>
+
+RecordLayout::RecordLayout(std::initializer_list<Entry> entries)
+{
+    for (const Entry& entry : entries) {
+        m_fields.append(FieldSpec{entry.name, m_size, entry.capacity});
+        m_size += entry.capacity + 1;
+    }
+}
+
+int RecordLayout::indexOf(const char* name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (std::strcmp(m_fields.at(i).name, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+Record::Record(const RecordLayout& layout)
+    : m_layout(&layout)
+    , m_bytes(layout.size(), '\0')
+{
+}
+
+Record::Record(const RecordLayout& layout, const QByteArray& bytes)
+    : Record(layout)
+{
+    setBytes(bytes);
+}
+
+void Record::setBytes(const QByteArray& bytes)
+{
+    m_bytes = bytes.left(m_layout->size());
+    if (m_bytes.size() < m_layout->size())
+        m_bytes.append(QByteArray(m_layout->size() - m_bytes.size(), '\0'));
+}
+
+QString Record::text(int field) const
+{
+    const FieldSpec& spec = m_layout->field(field);
+    return ShortText::read(m_bytes.constData() + spec.offset, spec.capacity);
+}
+
+void Record::setText(int field, const QString& text)
+{
+    const FieldSpec& spec = m_layout->field(field);
+    ShortText::store(m_bytes.data() + spec.offset, spec.capacity, text);
+}
+
+YesNo Record::yesNo(int field) const
+{
+    const QString value = text(field);
+    if (value == kYes)
+        return YesNo::Yes;
+    if (value == kNo)
+        return YesNo::No;
+    return YesNo::Other;
+}
+
+void Record::setYesNo(int field, bool yes)
+{
+    setText(field, yes ? kYes : kNo);
+}
+
+void Record::clear()
+{
+    m_bytes.fill('\0');
+}

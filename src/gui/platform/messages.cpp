@@ -1,0 +1,93 @@
+#include "gui/platform/messages.h"
+
+#include <QMessageBox>
+
+namespace {
+
+Messages::Responder& responder()
+{
+    static Messages::Responder instance;
+    return instance;
+}
+
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.remove(u'\r');
+    return text;
+}
+
+QMessageBox::Icon iconFor(Messages::Kind kind)
+{
+    switch (kind) {
+    case Messages::Kind::Information:
+        return QMessageBox::Information;
+    case Messages::Kind::Warning:
+        return QMessageBox::Warning;
+    case Messages::Kind::Error:
+        return QMessageBox::Critical;
+    case Messages::Kind::Question:
+        return QMessageBox::Question;
+    case Messages::Kind::Plain:
+        return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsFor(Messages::Kind kind)
+{
+    switch (kind) {
+    case Messages::Kind::Question:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Messages::Kind::Plain:
+        return QMessageBox::Ok;
+    default:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    }
+}
+
+bool show(QWidget* parent, Messages::Kind kind, const QString& text)
+{
+    if (responder())
+        return responder()(kind, text);
+    QMessageBox box(iconFor(kind), QStringLiteral("Brisella"), displayText(text), buttonsFor(kind), parent);
+    box.setDefaultButton(kind == Messages::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+namespace Messages {
+
+void information(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Information, text);
+}
+
+void warning(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Warning, text);
+}
+
+void error(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Error, text);
+}
+
+void plain(QWidget* parent, const QString& text)
+{
+    show(parent, Kind::Plain, text);
+}
+
+bool question(QWidget* parent, const QString& text)
+{
+    return show(parent, Kind::Question, text);
+}
+
+void setResponder(Responder newResponder)
+{
+    responder() = std::move(newResponder);
+}
+
+} // namespace Messages

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program. Texts are passed exactly as the program defines them; the
+// boxes only fold their CR LF pairs into line breaks for display.
+namespace Messages {
+
+enum class Kind { Information, Warning, Error, Question, Plain };
+
+// Notices with OK and Cancel; the answer is ignored.
+void information(QWidget* parent, const QString& text);
+void warning(QWidget* parent, const QString& text);
+void error(QWidget* parent, const QString& text);
+// OK only.
+void plain(QWidget* parent, const QString& text);
+// Yes and No; true for Yes.
+bool question(QWidget* parent, const QString& text);
+
+// Test seam: while a responder is set, no box is shown; the responder sees each message and answers
+// questions (its result is ignored for notices).
+using Responder = std::function<bool(Kind kind, const QString& text)>;
+void setResponder(Responder responder);
+
+} // namespace Messages

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Hands a path, folder, web address or mailto: link to the desktop's default handler.
+namespace TMisc {
+
+// Double quotes around (or inside) the argument are dropped; a local path opens as a file URL, any
+// other scheme as a URL. No shell is involved, and the result is ignored.
+void Open(const QString& sCommand);
+
+// The URL that Open hands to the desktop for sCommand.
+QString targetUrl(const QString& sCommand);
+
+// Test seam: receives the URL instead of the desktop.
+void setOpenHandler(std::function<void(const QString& url)> handler);
+
+} // namespace TMisc

@@ -1,0 +1,38 @@
+#include "support/testfolder.h"
+
+#include "store/programfolder.h"
+
+#include <QFile>
+
+TestFolder::TestFolder()
+{
+    ProgramFolder::setForTesting(m_dir.path());
+}
+
+TestFolder::~TestFolder()
+{
+    ProgramFolder::setForTesting(QString());
+}
+
+QString TestFolder::path() const
+{
+    return m_dir.path() + u'/';
+}
+
+QString TestFolder::file(const QString& name) const
+{
+    return path() + name;
+}
+
+QByteArray TestFolder::read(const QString& name) const
+{
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
