@@ -1,0 +1,74 @@
+#include "gui/app/frmguida.h"
+
+#include "gui/app/picture.h"
+#include "gui/platform/tmisc.h"
+#include "store/programfolder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmGuida"));
+    setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(720, 560);
+
+    lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setWordWrap(true);
+    QFont titleFont = lblTitolo->font();
+    titleFont.setPointSize(titleFont.pointSize() + 5);
+    titleFont.setBold(true);
+    lblTitolo->setFont(titleFont);
+    lblTitolo->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+
+    txtGuida = new QTextEdit(this);
+    txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    txtGuida->setReadOnly(true);
+    txtGuida->setStyleSheet(QStringLiteral("QTextEdit { background: #fbfdff; }"));
+
+    imgPDF = new Picture(QStringLiteral("imgPDF"), QStringLiteral(":/app/pdf.svg"), QSize(32, 32), this);
+    imgPDF->setClickable(true);
+    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setMinimumWidth(110);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(imgPDF);
+    bottom->addWidget(lnkWeb);
+    bottom->addStretch();
+    bottom->addWidget(btnChiudi);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 14);
+    layout->setSpacing(12);
+    layout->addWidget(lblTitolo);
+    layout->addWidget(txtGuida, 1);
+    layout->addLayout(bottom);
+
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(imgPDF, &Picture::clicked, this, &TfrmGuida::openUserGuide);
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::openUserGuide);
+}
+
+void TfrmGuida::setGuide(const QString& title, const QString& text)
+{
+    m_text = text;
+    lblTitolo->setText(title);
+    QString html = QStringLiteral("<div style=\"font-size: 11pt; line-height: 130%;\">");
+    for (const QString& paragraph : text.split(QStringLiteral("\r\n\r\n")))
+        html += QStringLiteral("<p style=\"margin-bottom: 10px;\" align=\"justify\">%1</p>")
+                    .arg(paragraph.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+    html += QStringLiteral("</div>");
+    txtGuida->setHtml(html);
+}
+
+void TfrmGuida::openUserGuide()
+{
+    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
+}

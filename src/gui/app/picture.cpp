@@ -1,0 +1,93 @@
+#include "gui/app/picture.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+// The pictures live in this static library's resources; referencing them keeps them linked in.
+static void initAppPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+QPixmap renderSvg(const QString& resource, const QSize& size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+const QString kLinkColour = QStringLiteral("#1565c0");
+const QString kPressedColour = QStringLiteral("#e65100");
+const QString kVisitedColour = QStringLiteral("#0d1b5e");
+
+} // namespace
+
+Picture::Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent) : QLabel(parent)
+{
+    initAppPictures();
+    setObjectName(name);
+    setPixmap(renderSvg(svgResource, size));
+    setFixedSize(size);
+}
+
+void Picture::setClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (m_clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setColour(kLinkColour);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        setColour(kPressedColour);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    m_visited = m_visited || inside;
+    setColour(m_visited ? kVisitedColour : kLinkColour);
+    if (inside)
+        emit clicked();
+}
+
+void LinkLabel::setColour(const QString& colour)
+{
+    setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+
+// A crisp picture drawn from an SVG resource at its display size; clicking it emits clicked().
+class Picture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent);
+
+    // Clickable pictures show the hand cursor.
+    void setClickable(bool clickable);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_clickable = false;
+};
+
+// A text link: underlined, another colour while pressed, dark blue once clicked.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    LinkLabel(const QString& name, const QString& text, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setColour(const QString& colour);
+    bool m_visited = false;
+};

@@ -1,0 +1,67 @@
+#include "gui/app/shell.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+struct Screens
+{
+    QPointer<QWidget> mainMenu;
+    std::array<QPointer<QWidget>, 3> applications;
+};
+
+Screens& screens()
+{
+    static Screens registered;
+    return registered;
+}
+
+} // namespace
+
+namespace Shell {
+
+void setMainMenu(QWidget* mainMenu)
+{
+    screens().mainMenu = mainMenu;
+}
+
+QWidget* mainMenu()
+{
+    return screens().mainMenu;
+}
+
+void setApplication(Application application, QWidget* screen)
+{
+    screens().applications[static_cast<size_t>(application)] = screen;
+}
+
+QWidget* application(Application application)
+{
+    return screens().applications[static_cast<size_t>(application)];
+}
+
+void showScreen(QWidget* screen)
+{
+    if (!screen)
+        return;
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void switchScreen(QWidget* current, QWidget* next)
+{
+    showScreen(next);
+    if (current && current != next)
+        current->hide();
+}
+
+void returnToMainMenu(QWidget* closingScreen)
+{
+    switchScreen(closingScreen, mainMenu());
+}
+
+} // namespace Shell
