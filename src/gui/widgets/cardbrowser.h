@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// Browsing and saving the record on a card screen (note editor, customer card, price-list card).
+// The card's controls are the only copy of the record; `lblPosizione` says where it belongs in the
+// file (empty for a new record). Each action opens the file, does its work and closes it again.
+class CardBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    struct Binding
+    {
+        std::function<QString()> path;                        // the card's file
+        int recordSize;                                       // bytes per record
+        std::function<void(const QByteArray&)> showRecord;    // record -> controls
+        std::function<QByteArray()> buildRecord;              // controls -> record
+    };
+
+    CardBrowser(QWidget* screen, QLabel* lblPosizione, Binding binding);
+
+    void first();
+    void previous();
+    void next();
+    void last();
+
+    // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms.
+    // Returns false (after the archive failure message as a warning) when nothing was stored.
+    bool save();
+
+    // Reads record `position` and puts it on the card (lists hand their chosen record over this way).
+    // Shows the archive failure message as an error and returns false on failure.
+    bool showRecordAt(qint64 position);
+
+    // The record count, or -1 after showing the archive failure message as an error.
+    qint64 count();
+
+    // 0 when lblPosizione is empty.
+    qint64 position() const;
+
+signals:
+    // A stored record has just been put on the card.
+    void recordShown(qint64 position);
+
+private:
+    enum class Move { First, Previous, Next, Last };
+    void browse(Move move);
+    void read(class TArchivio& archive, qint64 position);
+
+    QWidget* m_screen;
+    QLabel* m_lblPosizione;
+    Binding m_binding;
+};

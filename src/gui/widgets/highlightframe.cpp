@@ -1,0 +1,53 @@
+#include "gui/widgets/highlightframe.h"
+
+#include <QEvent>
+
+namespace {
+constexpr int kMargin = 3;
+}
+
+HighlightFrame* HighlightFrame::attach(QWidget* field, const QString& name)
+{
+    return new HighlightFrame(field, name);
+}
+
+HighlightFrame::HighlightFrame(QWidget* field, const QString& name)
+    : QFrame(field->parentWidget())
+    , m_field(field)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("background-color: #ffe44d; border: 1px solid #e0b800; border-radius: 3px;"));
+    hide();
+    field->installEventFilter(this);
+    follow();
+}
+
+void HighlightFrame::follow()
+{
+    setGeometry(m_field->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    stackUnder(m_field);
+}
+
+bool HighlightFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            follow();
+            show();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            follow();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QHash>
+
+class QLabel;
+class QWidget;
+
+// The status line of a screen: a one-line hint for the command under the mouse, emptied when the
+// mouse leaves it or moves over the background.
+class StatusHints : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StatusHints(QLabel* panInfo);
+
+    void add(QWidget* command, const QString& hint);
+    // Moving the mouse over `background` empties the line.
+    void clearOver(QWidget* background);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_panInfo;
+    QHash<QObject*, QString> m_hints;
+};
