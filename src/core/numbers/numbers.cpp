@@ -1,0 +1,245 @@
+#include "numbers/numbers.h"
+
+#include "store/shorttext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace Numbers {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Copies the run of ASCII digits starting at `pos` into `out` and advances `pos` past it.
+int takeDigits(const QString& text, qsizetype& pos, std::string& out)
+{
+    int count = 0;
+    while (pos < text.size() && isDigit(text[pos])) {
+        out += char(text[pos].unicode());
+        ++pos;
+        ++count;
+    }
+    return count;
+}
+
+void takeSign(const QString& text, qsizetype& pos, std::string& out)
+{
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        if (text[pos] == u'-')
+            out += '-';
+        ++pos;
+    }
+}
+
+// Rewrites the accepted comma notation as the plain "d.dEd" form std::from_chars reads, or returns an
+// empty string when the text does not follow the notation.
+std::string canonicalForm(const QString& text)
+{
+    qsizetype pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+
+    std::string sign;
+    takeSign(text, pos, sign);
+    std::string whole;
+    std::string fraction;
+    const int wholeDigits = takeDigits(text, pos, whole);
+    bool comma = false;
+    if (pos < text.size() && text[pos] == u',') {
+        comma = true;
+        ++pos;
+        takeDigits(text, pos, fraction);
+    }
+    if (wholeDigits == 0 && !comma && fraction.empty())
+        return {};
+
+    std::string exponent;
+    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+        ++pos;
+        std::string exponentSign;
+        takeSign(text, pos, exponentSign);
+        std::string exponentDigits;
+        if (takeDigits(text, pos, exponentDigits) == 0)
+            return {};
+        exponent = "e" + exponentSign + exponentDigits;
+    }
+
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos != text.size())
+        return {};
+
+    return sign + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction) + exponent;
+}
+
+// The value rounded to 15 significant digits: its digits without trailing zeros and the decimal exponent
+// of the first one.
+struct Significand
+{
+    std::string digits;
+    int exponent = 0;
+};
+
+Significand significand(double magnitude)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    Significand s;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            s.digits += c;
+    s.exponent = std::stoi(text.substr(e + 1));
+    while (s.digits.size() > 1 && s.digits.back() == '0')
+        s.digits.pop_back();
+    return s;
+}
+
+std::string fixedNotation(const Significand& s)
+{
+    if (s.exponent < 0)
+        return "0," + std::string(size_t(-s.exponent - 1), '0') + s.digits;
+    const size_t wholeLength = size_t(s.exponent) + 1;
+    if (s.digits.size() <= wholeLength)
+        return s.digits + std::string(wholeLength - s.digits.size(), '0');
+    return s.digits.substr(0, wholeLength) + "," + s.digits.substr(wholeLength);
+}
+
+std::string scientificNotation(const Significand& s)
+{
+    std::string mantissa = s.digits.substr(0, 1);
+    if (s.digits.size() > 1)
+        mantissa += "," + s.digits.substr(1);
+    return mantissa + "E" + std::to_string(s.exponent);
+}
+
+} // namespace
+
+std::optional<double> ParseAmount(const QString& text)
+{
+    const std::string form = canonicalForm(text);
+    if (form.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(form.data(), form.data() + form.size(), value);
+    if (result.ec != std::errc() || result.ptr != form.data() + form.size())
+        return std::nullopt;
+    return value;
+}
+
+double RoundToPlaces(double value, int places)
+{
+    long double scale = 1.0L;
+    for (int i = 0; i < places; ++i)
+        scale *= 10.0L;
+    const long double shifted = static_cast<long double>(value) * scale + 0.5L;
+    return static_cast<double>(std::floor(shifted) / scale);
+}
+
+double ToTwoPlaces(double value)
+{
+    return RoundToPlaces(value, 2);
+}
+
+QString AmountText(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value == 0 ? QStringLiteral("0") : QString::number(value);
+    const Significand s = significand(std::fabs(value));
+    const bool fixed = s.exponent < kSignificantDigits && s.exponent >= -5;
+    const std::string magnitude = fixed ? fixedNotation(s) : scientificNotation(s);
+    return QString::fromLatin1((value < 0 ? "-" : "") + magnitude);
+}
+
+QString PadDecimals(const QString& text)
+{
+    QString s = text;
+    if (!s.contains(u','))
+        s += QStringLiteral(",00");
+    if (ShortText::trimmed(s) == QStringLiteral(","))
+        s = QStringLiteral("0,00");
+    if (s.startsWith(u','))
+        s = u'0' + ShortText::trimmed(s);
+    if (s.endsWith(u','))
+        s = ShortText::trimmed(s) + QStringLiteral("00");
+    if (s.size() >= 2 && s[s.size() - 2] == u',' && isDigit(s.back()))
+        s = ShortText::trimmed(s) + u'0';
+    return s;
+}
+
+QString AtLeastTwoDecimals(const QString& text)
+{
+    if (!text.contains(u','))
+        return text + QStringLiteral(",00");
+    if (text.size() >= 2 && text[text.size() - 2] == u',' && isDigit(text.back()))
+        return text + u'0';
+    return text;
+}
+
+QString NormaliseNoteAmount(const QString& text)
+{
+    if (ShortText::trimmed(text).isEmpty())
+        return QString();
+    const auto value = ParseAmount(text);
+    if (!value)
+        return QStringLiteral("0,00");
+    return PadDecimals(AmountText(ToTwoPlaces(*value)));
+}
+
+std::optional<double> SumOfAmounts(const QStringList& amounts)
+{
+    long double sum = 0;
+    for (const QString& amount : amounts) {
+        const QString trimmed = ShortText::trimmed(amount);
+        if (trimmed.isEmpty())
+            continue;
+        const auto value = ParseAmount(trimmed);
+        if (!value)
+            return std::nullopt;
+        sum += *value;
+    }
+    return static_cast<double>(sum);
+}
+
+QString NoteTotalText(const QStringList& amounts)
+{
+    const auto sum = SumOfAmounts(amounts);
+    if (!sum)
+        return QStringLiteral("0,00");
+    // The sum is first written with 15 significant digits, which takes away the error of adding
+    // inexact tenths, and only then rounded to cents.
+    const auto shown = ParseAmount(AmountText(*sum));
+    return PadDecimals(AmountText(ToTwoPlaces(shown.value_or(0))));
+}
+
+QString NormalisePriceAmount(const QString& text, int places)
+{
+    const auto value = ShortText::trimmed(text).isEmpty() ? std::nullopt : ParseAmount(text);
+    if (!value)
+        return QStringLiteral("0,00");
+    return AtLeastTwoDecimals(AmountText(RoundToPlaces(*value, places)));
+}
+
+QString NormaliseWholeNumber(const QString& text)
+{
+    const auto value = ShortText::trimmed(text).isEmpty() ? std::nullopt : ParseAmount(text);
+    if (!value)
+        return QStringLiteral("0");
+    return AmountText(RoundToPlaces(*value, 0));
+}
+
+} // namespace Numbers
