@@ -1,0 +1,29 @@
+#pragma once
+
+#include "report/report.h"
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints report pages. Millimetres become device units through the device's resolution (mm * dpi / 25.4) and
+// fonts stay in points, so a page looks the same on a printer, in a PDF and in an image.
+namespace ReportRenderer {
+
+// Paints one page on a painter already begun on its device; the origin is the paper's top-left corner.
+void paintPage(QPainter& painter, const PageLayout& page);
+
+// Paints every page on a printer or PDF writer (pages sized from their layouts), the whole report `copies`
+// times; false when the device cannot be painted on.
+bool paint(const Report& report, QPagedPaintDevice& device, int copies = 1);
+
+// One page as a white image at the given resolution (preview, tests).
+QImage pageImage(const PageLayout& page, double dotsPerInch);
+
+// Writes the report as a PDF file (replacing it), with the document's title and subject and the program as
+// creator; false when the file cannot be written.
+bool writePdf(const Report& report, const QString& path, const QString& title, const QString& subject);
+
+} // namespace ReportRenderer

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "report/report.h"
+
+#include <QDialog>
+
+class QScrollArea;
+class QLabel;
+class ReportPageView;
+
+// The print preview: the report's pages as rendered images one below the other, with a toolbar to print,
+// zoom in and out, fit the page to the window, switch to full screen and close. No page setup, export or
+// editing.
+class ReportPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ReportPreview(const Report& report, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // Shows the report in a modal preview (through Dialogs::exec) and returns when it is closed.
+    static void run(QWidget* parent, const Report& report, const QString& caption = QStringLiteral(" Anteprima"));
+
+    double zoom() const; // 1.0 = real size
+    void setZoom(double zoom);
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void fitPage();
+    void toggleFullScreen();
+    void printReport();
+
+private:
+    void updateZoomLabel();
+
+    Report m_report;
+    QScrollArea* m_scroll = nullptr;
+    ReportPageView* m_view = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/print/printwindow.h"
+#include "report/notesheet.h"
+
+// " Anteprima di stampa": shows the note of the note editor in the print preview, from which it can be printed.
+class TfrmAnteprimaRicevuta : public PrintWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmAnteprimaRicevuta(const NoteSheetData& note, QWidget* parent);
+
+    // Opens the window modally, centred on `parent`; "Mostra anteprima" shows the preview and the window closes
+    // when the preview does.
+    static void previewNote(QWidget* parent, const NoteSheetData& note);
+
+protected:
+    void perform() override;
+
+private:
+    NoteSheetData m_note;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/print/printwindow.h"
+#include "report/notesheet.h"
+
+// " Stampa scheda": prints the note shown in the note editor, two copies on one A4 landscape sheet.
+class TfrmStampaRicevuta : public PrintWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmStampaRicevuta(const NoteSheetData& note, QWidget* parent);
+
+    // Opens the window modally, centred on `parent`; "Stampa" goes to the printer dialog and prints.
+    static void printNote(QWidget* parent, const NoteSheetData& note);
+
+protected:
+    void perform() override;
+
+private:
+    NoteSheetData m_note;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The small window in front of a print or preview: a title and a short instruction drawn as a banner, and the
+// buttons btnAnnulla ("Annulla") and btnStampa (the window's main action). Fixed size, no title-bar buttons,
+// centred on its opener. btnStampa runs perform(), then closes the window.
+class PrintWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PrintWindow(const QString& objectName, const QString& caption, const QString& title, const QString& instruction,
+                const QString& mainButtonText, QWidget* parent);
+
+    QPushButton* btnAnnulla = nullptr;
+    QPushButton* btnStampa = nullptr;
+
+protected:
+    virtual void perform() = 0;
+
+private:
+    void onStampa();
+};
