@@ -1,0 +1,140 @@
+#include "gui/platform/messages.h"
+#include "gui/widgets/cardbrowser.h"
+#include "store/archivio.h"
+#include "support/testfolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+constexpr int R = 8;
+
+QByteArray recordOf(const QString& text)
+{
+    return text.toLatin1().leftJustified(R, ' ');
+}
+
+// A one-field card over a file of 8-byte records.
+struct Card
+{
+    explicit Card(const QString& path)
+        : browser(&screen, &position,
+                  {[path] { return path; }, R, [this](const QByteArray& r) { field.setText(QString::fromLatin1(r).trimmed()); },
+                   [this] { return recordOf(field.text()); }})
+    {
+        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
+            shown.append({kind, text});
+            return true;
+        });
+    }
+    ~Card() { Messages::setResponder(nullptr); }
+
+    QWidget screen;
+    QLabel position;
+    QLineEdit field;
+    CardBrowser browser;
+    QList<QPair<Messages::Kind, QString>> shown;
+};
+} // namespace
+
+class TestCardBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void browsing_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("startPosition");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("endPosition");
+        QTest::addColumn<bool>("emptyMessage");
+
+        QTest::newRow("first, empty") << 0 << "" << "first" << "" << true;
+        QTest::newRow("next, empty, clears position") << 0 << "3" << "next" << "" << true;
+        QTest::newRow("previous on 1, empty: silent") << 0 << "1" << "previous" << "1" << false;
+        QTest::newRow("last, empty") << 0 << "" << "last" << "" << true;
+        QTest::newRow("first from new") << 3 << "" << "first" << "1" << false;
+        QTest::newRow("previous from new goes to 1") << 3 << "" << "previous" << "1" << false;
+        QTest::newRow("next from new goes to 1") << 3 << "" << "next" << "1" << false;
+        QTest::newRow("previous on 1 stays") << 3 << "1" << "previous" << "1" << false;
+        QTest::newRow("previous") << 3 << "3" << "previous" << "2" << false;
+        QTest::newRow("next") << 3 << "1" << "next" << "2" << false;
+        QTest::newRow("next on last stays") << 3 << "3" << "next" << "3" << false;
+        QTest::newRow("last") << 3 << "1" << "last" << "3" << false;
+    }
+
+    void browsing()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, startPosition);
+        QFETCH(QString, move);
+        QFETCH(QString, endPosition);
+        QFETCH(bool, emptyMessage);
+
+        TestFolder folder;
+        QByteArray bytes;
+        for (int i = 1; i <= records; ++i)
+            bytes += recordOf(QStringLiteral("rec%1").arg(i));
+        folder.write("c.pro", bytes);
+
+        Card card(folder.file("c.pro"));
+        card.position.setText(startPosition);
+        card.field.setText("on screen");
+        QMetaObject::invokeMethod(&card.browser, [&] {
+            if (move == "first")
+                card.browser.first();
+            else if (move == "previous")
+                card.browser.previous();
+            else if (move == "next")
+                card.browser.next();
+            else
+                card.browser.last();
+        });
+
+        QCOMPARE(card.position.text(), endPosition);
+        if (endPosition != startPosition && !endPosition.isEmpty())
+            QCOMPARE(card.field.text(), QStringLiteral("rec%1").arg(endPosition));
+        QCOMPARE(card.shown.size(), emptyMessage ? 1 : 0);
+        if (emptyMessage)
+            QCOMPARE(card.shown.first(), qMakePair(Messages::Kind::Information, kArchiveEmptyMessage));
+        QCOMPARE(folder.read("c.pro"), bytes); // browsing never writes
+    }
+
+    void saveAppendsThenOverwrites()
+    {
+        TestFolder folder;
+        folder.write("c.pro", recordOf("one") + recordOf("two"));
+        Card card(folder.file("c.pro"));
+
+        card.field.setText("three");
+        QVERIFY(card.browser.save());
+        QCOMPARE(card.position.text(), QString("3"));
+        QCOMPARE(card.shown.last().second, kRecordInsertedMessage);
+
+        card.position.setText("1");
+        card.field.setText("uno");
+        QVERIFY(card.browser.save());
+        QCOMPARE(card.position.text(), QString("1"));
+        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Information, kRecordSavedMessage));
+        QCOMPARE(folder.read("c.pro"), recordOf("uno") + recordOf("two") + recordOf("three"));
+    }
+
+    void failedSaveKeepsTheScreenAndWarns()
+    {
+        TestFolder folder;
+        Card card(folder.path() + "missing-folder/c.pro");
+        card.field.setText("x");
+        QVERIFY(!card.browser.save());
+        QCOMPARE(card.position.text(), QString());
+        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Warning, kArchiveFailureMessage));
+
+        card.browser.first();
+        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Error, kArchiveFailureMessage));
+        QCOMPARE(card.field.text(), QString("x"));
+    }
+};
+
+QTEST_MAIN(TestCardBrowser)
+#include "test_cardbrowser.moc"
