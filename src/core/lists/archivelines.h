@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Reading an archive for a summary list: the lines of the records a list shows, and the record
+// behind a chosen line.
+
+using RecordLine = std::function<QString(const char* record)>;
+// Whether a record belongs in the list. It may throw to stop the filling at that record (a field
+// that the rule needs cannot be read).
+using RecordRule = std::function<bool(const char* record)>;
+
+struct CollectedLines
+{
+    QStringList lines;   // in file order
+    bool failed = false; // reading stopped early; `lines` holds what came before
+};
+
+// Reads every record of the archive (creating it when missing) and builds the line of each record
+// that `rule` accepts; a null rule accepts every record.
+CollectedLines collectLines(const QString& path, int recordSize, const RecordRule& rule, const RecordLine& line);
+
+struct ChosenRecord
+{
+    qint64 position = 0; // 1-based
+    QByteArray bytes;
+};
+
+// The record behind a chosen line: every record's line is rebuilt (whatever the list's rule) and
+// compared, both trimmed, exactly with `chosenLine`; when several records give that line the last
+// of them in the file is the one returned. Throws ArchiveError when the archive cannot be read.
+std::optional<ChosenRecord> findLastEqualLine(const QString& path, int recordSize, const RecordLine& line,
+                                              const QString& chosenLine);

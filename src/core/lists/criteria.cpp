@@ -1,0 +1,43 @@
+#include "lists/criteria.h"
+
+#include "store/cp1252.h"
+#include "store/shorttext.h"
+
+#include <algorithm>
+
+namespace {
+
+// The field's text as decoded, not trimmed: a criterion with spaces may match spaces at its ends.
+QString untrimmedText(const char* bytes, const FieldSpec& field)
+{
+    const char* data = bytes + field.offset;
+    const int length = std::min<int>(static_cast<unsigned char>(data[0]), field.capacity);
+    return Cp1252::decode(data + 1, length);
+}
+
+} // namespace
+
+CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion>& criteria)
+{
+    for (const Criterion& criterion : criteria) {
+        if (!ShortText::trimmed(criterion.text).isEmpty())
+            ++m_given;
+        if (!criterion.text.isEmpty())
+            m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
+    }
+}
+
+bool CriteriaSearch::accepts(const char* bytes) const
+{
+    int found = 0;
+    for (const Folded& criterion : m_criteria) {
+        if (ShortText::upperAscii(untrimmedText(bytes, criterion.field)).contains(criterion.text))
+            ++found;
+    }
+    return found >= m_given;
+}
+
+bool CriteriaSearch::occurs(const QString& criterion, const QString& fieldText)
+{
+    return !criterion.isEmpty() && ShortText::upperAscii(fieldText).contains(ShortText::upperAscii(criterion));
+}

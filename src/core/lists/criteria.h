@@ -1,0 +1,40 @@
+#pragma once
+
+#include "store/record.h"
+
+#include <QList>
+#include <QString>
+
+// The criteria search of the search screens. Each criterion is a text as typed (not trimmed) and
+// the record field it is looked for in. A criterion is given when its trimmed text is not empty;
+// a record is listed when at least as many criteria occur in it as are given. So every given
+// criterion must occur, and a criterion of spaces only, though not given, may still occur.
+class CriteriaSearch
+{
+public:
+    struct Criterion
+    {
+        QString text;
+        int field;
+    };
+
+    CriteriaSearch(const RecordLayout& layout, const QList<Criterion>& criteria);
+
+    // How many criteria are given (the screen keeps it in lblConta).
+    int givenCount() const { return m_given; }
+    // `bytes` points at one whole record of the layout.
+    bool accepts(const char* bytes) const;
+
+    // True when `criterion`, as typed, occurs in `fieldText` with A-Z and a-z taken as equal.
+    // An empty criterion never occurs.
+    static bool occurs(const QString& criterion, const QString& fieldText);
+
+private:
+    struct Folded
+    {
+        QString text; // a-z turned into A-Z
+        FieldSpec field;
+    };
+    QList<Folded> m_criteria;
+    int m_given = 0;
+};

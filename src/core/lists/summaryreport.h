@@ -1,0 +1,29 @@
+#pragma once
+
+#include "report/report.h"
+
+#include <QString>
+#include <QStringList>
+
+// The printout of a summary list, the layout "Riepilogo dati": a landscape A4 page with the title,
+// the list's lines in a fixed-width font (one printed line each) in a band that grows with them and
+// runs over as many pages as it needs, and after them the line with the date of printing.
+namespace SummaryReport {
+
+extern const QString kLayoutName; // "Riepilogo dati"
+
+// One printed line of 8 pt Courier New, and the room left below the last one, in report units
+// (pixels at 96 per inch).
+constexpr double kLineUnits = 12.822;
+constexpr double kBandPaddingUnits = 10;
+
+// The template: txtTitolo (default "Riepilogo"), the band txtRiepilogo (empty) and txtPagina.
+PageLayout layoutTemplate();
+
+// The pages for a list: `title` in txtTitolo, `lines` in the band, today's date in the footer.
+Report build(const QString& title, const QStringList& lines);
+
+// The footer text for a day: "Stampa eseguita in data dd/mm/yyyy".
+QString footerText(const QDate& day);
+
+} // namespace SummaryReport

@@ -1,0 +1,170 @@
+#include "lists/archivelines.h"
+#include "lists/summaryline.h"
+#include "store/archivio.h"
+#include "store/records.h"
+#include "support/testfolder.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const LineLayout& customerLine()
+{
+    static const LineLayout layout(TRecCliente::Layout(), {
+                                                              {"", TRecCliente::Cliente, 26},
+                                                              {"  Tel. ", TRecCliente::Recapito, 15},
+                                                              {"  ", TRecCliente::Note, LinePiece::kLastValue},
+                                                          });
+    return layout;
+}
+
+RecordLine lineOfCustomer()
+{
+    return [](const char* record) { return customerLine().build(record); };
+}
+
+TRecCliente customer(const QString& name, const QString& phone, const QString& note = {})
+{
+    TRecCliente record;
+    record.setText(TRecCliente::Cliente, name);
+    record.setText(TRecCliente::Recapito, phone);
+    record.setText(TRecCliente::Note, note);
+    return record;
+}
+
+void writeCustomers(const QList<TRecCliente>& customers)
+{
+    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
+    archive.OpenOrCreate();
+    for (const TRecCliente& record : customers)
+        archive.Append(record.bytes());
+    archive.Close();
+}
+
+} // namespace
+
+class TestListArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void collectsLinesOfAcceptedRecords();
+    void missingArchiveIsCreatedEmpty();
+    void ruleFailureStopsAtThatRecord();
+    void damagedArchiveNeverBreaksTheList();
+    void laterOfTwoEqualLinesIsChosen();
+    void chosenLineIsComparedTrimmedAndExactly();
+    void unreadableArchiveThrows();
+};
+
+void TestListArchive::collectsLinesOfAcceptedRecords()
+{
+    TestFolder folder;
+    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2"), customer("Verdi", "3")});
+    const CollectedLines all = collectLines(ArchivePaths::customers(), TRecCliente::Size, nullptr, lineOfCustomer());
+    QCOMPARE(all.lines.size(), 3);
+    QVERIFY(!all.failed);
+    QVERIFY(all.lines.at(1).startsWith("Bianchi "));
+
+    const CollectedLines some = collectLines(
+        ArchivePaths::customers(), TRecCliente::Size,
+        [](const char* record) {
+            return TRecCliente(QByteArray(record, TRecCliente::Size)).text(TRecCliente::Recapito) != "2";
+        },
+        lineOfCustomer());
+    QCOMPARE(some.lines.size(), 2);
+    QVERIFY(some.lines.at(1).startsWith("Verdi "));
+}
+
+void TestListArchive::missingArchiveIsCreatedEmpty()
+{
+    TestFolder folder;
+    const CollectedLines collected =
+        collectLines(ArchivePaths::customers(), TRecCliente::Size, nullptr, lineOfCustomer());
+    QVERIFY(collected.lines.isEmpty());
+    QVERIFY(!collected.failed);
+    QVERIFY(QFile::exists(ArchivePaths::customers()));
+}
+
+void TestListArchive::ruleFailureStopsAtThatRecord()
+{
+    TestFolder folder;
+    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "bad"), customer("Verdi", "3")});
+    const CollectedLines collected = collectLines(
+        ArchivePaths::customers(), TRecCliente::Size,
+        [](const char* record) {
+            if (TRecCliente(QByteArray(record, TRecCliente::Size)).text(TRecCliente::Recapito) == "bad")
+                throw std::invalid_argument("not a number");
+            return true;
+        },
+        lineOfCustomer());
+    QVERIFY(collected.failed);
+    QCOMPARE(collected.lines.size(), 1);
+}
+
+void TestListArchive::damagedArchiveNeverBreaksTheList()
+{
+    TestFolder folder;
+    QByteArray damaged = customer("Rossi", "1").bytes();
+    damaged[0] = char(0xFF); // a length byte beyond the capacity of 50
+    damaged.replace(1, 4, "\x81\n\x00\x9D", 4);
+    QByteArray bytes = customer("Bianchi", "2").bytes() + damaged + customer("Verdi", "3").bytes().left(1000);
+    folder.write("Contatti.pro", bytes);
+
+    const CollectedLines collected =
+        collectLines(ArchivePaths::customers(), TRecCliente::Size, nullptr, lineOfCustomer());
+    QVERIFY(!collected.failed);
+    QCOMPARE(collected.lines.size(), 2); // the partial last record is not a record
+    const QString line = collected.lines.at(1);
+    QCOMPARE(line.indexOf("  Tel. "), 26); // the name column keeps its width
+    QVERIFY(!line.contains(u'\n'));
+    QVERIFY(!line.contains(QChar(0)));
+
+    // The damaged record can still be chosen by its line.
+    const auto chosen = findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), line);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->position, 2);
+}
+
+void TestListArchive::laterOfTwoEqualLinesIsChosen()
+{
+    TestFolder folder;
+    TRecCliente first = customer("Mario Rossi", "06 111", "abituale");
+    TRecCliente second = first;
+    second.setText(TRecCliente::Email, "later@example.com"); // not in the line
+    writeCustomers({first, customer("Bianchi", "2"), second, customer("Verdi", "3")});
+
+    const auto chosen =
+        findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), customerLine().build(first));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->position, 3);
+    QCOMPARE(TRecCliente(chosen->bytes).text(TRecCliente::Email), "later@example.com");
+}
+
+void TestListArchive::chosenLineIsComparedTrimmedAndExactly()
+{
+    TestFolder folder;
+    writeCustomers({customer("Mario Rossi", "1"), customer("Bianchi", "2")});
+    const QString line = customerLine().build(customer("Mario Rossi", "1"));
+
+    const auto padded =
+        findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), "  " + line + "  ");
+    QVERIFY(padded.has_value());
+    QCOMPARE(padded->position, 1);
+    QVERIFY(!findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), line.toUpper()));
+    QVERIFY(!findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), QString()));
+}
+
+void TestListArchive::unreadableArchiveThrows()
+{
+    TestFolder folder;
+    QDir().mkdir(ArchivePaths::customers()); // a folder where the archive should be
+    QVERIFY_THROWS_EXCEPTION(ArchiveError,
+                             findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), "x"));
+    QVERIFY(collectLines(ArchivePaths::customers(), TRecCliente::Size, nullptr, lineOfCustomer()).failed);
+}
+
+QTEST_GUILESS_MAIN(TestListArchive)
+#include "test_list_archive.moc"
