@@ -1,0 +1,195 @@
+#include "store/inifile.h"
+
+#include "store/cp1252.h"
+#include "store/shorttext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray kLineBreak = QByteArrayLiteral("\r\n");
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The file as lines without their line breaks; nullopt when it exists but cannot be read.
+std::optional<QList<QByteArray>> readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QList<QByteArray>{};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (content.startsWith(kUtf8Mark))
+        content.remove(0, kUtf8Mark.size());
+    QList<QByteArray> lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString foldedName(const QString& name)
+{
+    return ShortText::foldAsciiCase(ShortText::trimmed(name));
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<QString> sectionOf(const QByteArray& line)
+{
+    const QString text = ShortText::trimmed(Cp1252::decode(line));
+    if (!text.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return foldedName(text.mid(1, close - 1));
+}
+
+struct Entry
+{
+    QString key;   // folded
+    QString value; // trimmed
+};
+
+std::optional<Entry> entryOf(const QByteArray& line)
+{
+    const QString text = Cp1252::decode(line);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return Entry{foldedName(text.left(equals)), ShortText::trimmed(text.mid(equals + 1))};
+}
+
+// Where a section's lines are: [header, end), end being the next section's header or the file's end.
+struct SectionSpan
+{
+    qsizetype header = -1;
+    qsizetype end = -1;
+};
+
+SectionSpan findSection(const QList<QByteArray>& lines, const QString& section)
+{
+    const QString wanted = foldedName(section);
+    SectionSpan span;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = sectionOf(lines[i]);
+        if (!name)
+            continue;
+        if (span.header >= 0) {
+            span.end = i;
+            return span;
+        }
+        if (*name == wanted)
+            span.header = i;
+    }
+    if (span.header >= 0)
+        span.end = lines.size();
+    return span;
+}
+
+qsizetype findKey(const QList<QByteArray>& lines, const SectionSpan& span, const QString& key)
+{
+    const QString wanted = foldedName(key);
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        const std::optional<Entry> entry = entryOf(lines[i]);
+        if (entry && entry->key == wanted)
+            return i;
+    }
+    return -1;
+}
+
+// A value is one line: line breaks and other control characters inside it become spaces.
+QByteArray entryLine(const QString& key, const QString& value)
+{
+    QString clean = ShortText::trimmed(value);
+    for (QChar& c : clean) {
+        if (c.unicode() < 32)
+            c = u' ';
+    }
+    return Cp1252::encode(ShortText::trimmed(key) + u'=' + clean);
+}
+
+// After the section's last non-blank line, so blank lines between sections stay where they are.
+qsizetype insertionPoint(const QList<QByteArray>& lines, const SectionSpan& span)
+{
+    qsizetype at = span.end;
+    while (at > span.header + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    return at;
+}
+
+void setEntry(QList<QByteArray>& lines, const QString& section, const QString& key, const QString& value)
+{
+    SectionSpan span = findSection(lines, section);
+    if (span.header < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append(Cp1252::encode(u'[' + ShortText::trimmed(section) + u']'));
+        span = {lines.size() - 1, lines.size()};
+    }
+    const qsizetype existing = findKey(lines, span, key);
+    if (existing >= 0)
+        lines[existing] = entryLine(key, value);
+    else
+        lines.insert(insertionPoint(lines, span), entryLine(key, value));
+}
+
+bool replaceFile(const QString& path, const QList<QByteArray>& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QByteArray& line : lines) {
+        file.write(line);
+        file.write(kLineBreak);
+    }
+    return file.commit();
+}
+
+} // namespace
+
+namespace IniFile {
+
+std::optional<QString> tryRead(const QString& path, const QString& section, const QString& key,
+                               const QString& defaultValue)
+{
+    const std::optional<QList<QByteArray>> lines = readLines(path);
+    if (!lines)
+        return std::nullopt;
+    const SectionSpan span = findSection(*lines, section);
+    if (span.header < 0)
+        return defaultValue;
+    const qsizetype at = findKey(*lines, span, key);
+    if (at < 0)
+        return defaultValue;
+    return entryOf((*lines)[at])->value.left(kMaxValueLength);
+}
+
+QString read(const QString& path, const QString& section, const QString& key, const QString& defaultValue)
+{
+    return tryRead(path, section, key, defaultValue).value_or(defaultValue);
+}
+
+bool write(const QString& path, const QString& section, const Entries& entries)
+{
+    std::optional<QList<QByteArray>> lines = readLines(path);
+    if (!lines)
+        return false;
+    for (const auto& [key, value] : entries)
+        setEntry(*lines, section, key, value);
+    return replaceFile(path, *lines);
+}
+
+bool write(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    return write(path, section, Entries{{key, value}});
+}
+
+} // namespace IniFile

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+// INI-format text files in Windows-1252: "[Section]" lines, then "Key=Value" lines. Section and key
+// names match without regard to the case of A-Z; values are trimmed. Each call opens the file, does its
+// work and lets it go.
+namespace IniFile {
+
+// A value is read as at most this many characters.
+constexpr int kMaxValueLength = 2047;
+
+// The value of section/key, or `defaultValue` when the file (or the section, or the key) is missing
+// or the file cannot be read.
+QString read(const QString& path, const QString& section, const QString& key, const QString& defaultValue = {});
+
+// Like read, but tells a file that exists and cannot be read (nullopt) from a missing one (default).
+std::optional<QString> tryRead(const QString& path, const QString& section, const QString& key,
+                               const QString& defaultValue = {});
+
+// Stores the value, trimmed, creating the file, the section and the key as needed and keeping every
+// other line as it was. The file is replaced in one step (written beside it, synced, renamed), so a
+// failure leaves the old file whole. False when the file could not be read or written.
+bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// Several keys of one section in a single rewrite.
+using Entries = QList<QPair<QString, QString>>;
+bool write(const QString& path, const QString& section, const Entries& entries);
+
+} // namespace IniFile
