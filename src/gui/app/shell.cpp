@@ -1,5 +1,6 @@
 #include "gui/app/shell.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -62,6 +63,11 @@ void switchScreen(QWidget* current, QWidget* next)
 void returnToMainMenu(QWidget* closingScreen)
 {
     switchScreen(closingScreen, mainMenu());
+}
+
+void endProgram()
+{
+    QCoreApplication::quit();
 }
 
 } // namespace Shell

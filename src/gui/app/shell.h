@@ -28,4 +28,7 @@ void switchScreen(QWidget* current, QWidget* next);
 // menu and hides the screen.
 void returnToMainMenu(QWidget* closingScreen);
 
+// Ends the program (from the main menu or the login screen). Nothing is written at the end.
+void endProgram();
+
 } // namespace Shell

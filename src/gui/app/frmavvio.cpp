@@ -1,0 +1,194 @@
+#include "gui/app/frmavvio.h"
+
+#include "gui/app/frminfo.h"
+#include "gui/app/frmsplash.h"
+#include "gui/app/guide.h"
+#include "gui/app/picture.h"
+#include "gui/app/vendor.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/tmisc.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kIconSize(170, 170);
+const QSize kButtonSize(200, 52);
+const QSize kCaptionSize(300, 44);
+const QSize kCommandSize(110, 100);
+
+QString resource(const QString& name)
+{
+    return QStringLiteral(":/app/%1.svg").arg(name);
+}
+
+} // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TfrmAvvio"));
+    setWindowTitle(QStringLiteral(" Brisella"));
+    setWindowState(Qt::WindowMaximized);
+    setMinimumSize(1000, 680);
+
+    imgIcona = new Picture(QStringLiteral("imgIcona"), resource(QStringLiteral("logo")), QSize(110, 110), this);
+    imgTitolo = new Picture(QStringLiteral("imgTitolo"), resource(QStringLiteral("title")), QSize(360, 90), this);
+    imgSottotitolo =
+        new Picture(QStringLiteral("imgSottotitolo"), resource(QStringLiteral("subtitle")), QSize(520, 36), this);
+
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addStretch();
+    titles->addWidget(imgTitolo);
+    titles->addWidget(imgSottotitolo);
+    titles->addStretch();
+    auto* header = new QHBoxLayout;
+    header->setSpacing(18);
+    header->addStretch();
+    header->addWidget(imgIcona);
+    header->addLayout(titles);
+    header->addStretch();
+
+    auto* applications = new QHBoxLayout;
+    applications->setSpacing(60);
+    applications->addStretch();
+    applications->addWidget(makeApplication(Shell::Application::Anagrafica, QStringLiteral("Anagrafica"),
+                                            &imgAnagrafica, &btnAnagrafica, &appAnagrafica));
+    applications->addWidget(
+        makeApplication(Shell::Application::Listino, QStringLiteral("Listino"), &imgListino, &btnListino, &appListino));
+    applications->addWidget(
+        makeApplication(Shell::Application::Note, QStringLiteral("Note"), &imgNote, &btnNote, &appNote));
+    applications->addStretch();
+
+    imgInfo = makeCommand(QStringLiteral("imgInfo"), QStringLiteral("info"));
+    imgGuida = makeCommand(QStringLiteral("imgGuida"), QStringLiteral("guida"));
+    imgCopyright = makeCommand(QStringLiteral("imgCopyright"), QStringLiteral("copyright"));
+    imgSito = makeCommand(QStringLiteral("imgSito"), QStringLiteral("sito"));
+    imgEsci = makeCommand(QStringLiteral("imgEsci"), QStringLiteral("esci"));
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(28);
+    commands->addStretch();
+    for (Picture* command : {imgInfo, imgGuida, imgCopyright, imgSito, imgEsci})
+        commands->addWidget(command);
+    commands->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 30, 30, 24);
+    layout->addLayout(header);
+    layout->addStretch(2);
+    layout->addLayout(applications);
+    layout->addStretch(3);
+    layout->addLayout(commands);
+
+    imgInfo->setToolTip(QStringLiteral("Informazioni su Brisella"));
+    imgGuida->setToolTip(QStringLiteral("Guida all'utilizzo del software"));
+    imgCopyright->setToolTip(QStringLiteral("Il prodotto"));
+    imgSito->setToolTip(QStringLiteral("Sito web di %1").arg(Vendor::name()));
+    imgEsci->setToolTip(QStringLiteral("Esci dal programma"));
+    connect(imgInfo, &Picture::clicked, this, &TfrmAvvio::openInfo);
+    connect(imgGuida, &Picture::clicked, this, &TfrmAvvio::openGuide);
+    connect(imgCopyright, &Picture::clicked, this, &TfrmAvvio::openSplash);
+    connect(imgSito, &Picture::clicked, this, [] { TMisc::Open(Vendor::webSite()); });
+    connect(imgEsci, &Picture::clicked, this, &Shell::endProgram);
+}
+
+QWidget* TfrmAvvio::makeApplication(Shell::Application application, const QString& name, Picture** icon,
+                                    Picture** button, Picture** caption)
+{
+    const QString lower = name.toLower();
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("box") + name);
+    *icon = new Picture(QStringLiteral("img") + name, resource(lower), kIconSize, box);
+    *button = new Picture(QStringLiteral("btn") + name, resource(QStringLiteral("btn_") + lower), kButtonSize, box);
+    *caption = new Picture(QStringLiteral("app") + name, resource(QStringLiteral("app_") + lower), kCaptionSize, box);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    for (Picture* picture : {*icon, *caption, *button}) {
+        picture->setClickable(true);
+        layout->addWidget(picture, 0, Qt::AlignHCenter);
+        connect(picture, &Picture::clicked, this, [this, application] { openApplication(application); });
+    }
+    m_applications.append({application, box});
+    return box;
+}
+
+Picture* TfrmAvvio::makeCommand(const QString& name, const QString& resourceName)
+{
+    auto* command = new Picture(name, resource(resourceName), kCommandSize, this);
+    command->setClickable(true);
+    return command;
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event)
+{
+    showRegisteredApplications();
+    QWidget::showEvent(event);
+}
+
+void TfrmAvvio::showRegisteredApplications()
+{
+    for (const RegisteredBox& entry : m_applications)
+        entry.box->setVisible(Shell::application(entry.application) != nullptr);
+}
+
+void TfrmAvvio::openApplication(Shell::Application application)
+{
+    if (QWidget* screen = Shell::application(application))
+        Shell::switchScreen(this, screen);
+}
+
+void TfrmAvvio::openInfo()
+{
+    TfrmInfo info(this);
+    Dialogs::exec(&info);
+}
+
+void TfrmAvvio::openGuide()
+{
+    showGuide(this, GuideTexts::generalTitle(), GuideTexts::general());
+}
+
+void TfrmAvvio::openSplash()
+{
+    TfrmSplash splash(this);
+    Dialogs::exec(&splash);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Shell::endProgram();
+}
+
+// A light wash of blue with a few soap bubbles behind the pictures.
+void TfrmAvvio::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wash(0, 0, 0, height());
+    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
+    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
+    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
+    painter.fillRect(rect(), wash);
+
+    struct Bubble
+    {
+        qreal x, y, r;
+    };
+    static const Bubble bubbles[] = {{0.06, 0.22, 46}, {0.12, 0.36, 20}, {0.90, 0.16, 60}, {0.95, 0.34, 24},
+                                     {0.84, 0.80, 36}, {0.08, 0.82, 30}, {0.17, 0.72, 14}, {0.76, 0.90, 16}};
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    for (const Bubble& bubble : bubbles) {
+        const QPointF centre(bubble.x * width(), bubble.y * height());
+        QRadialGradient shine(centre - QPointF(bubble.r / 3, bubble.r / 3), bubble.r * 1.3);
+        shine.setColorAt(0, QColor(255, 255, 255, 170));
+        shine.setColorAt(1, QColor(0x81, 0xd4, 0xfa, 60));
+        painter.setBrush(shine);
+        painter.drawEllipse(centre, bubble.r, bubble.r);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gui/app/shell.h"
+
+#include <QWidget>
+
+class Picture;
+
+// The main menu: a maximised window of pictures leading to the three applications, the information,
+// guide and product screens, the vendor's site, and the end of the program.
+class TfrmAvvio : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmAvvio(QWidget* parent = nullptr);
+
+    Picture* imgIcona;
+    Picture* imgTitolo;
+    Picture* imgSottotitolo;
+    Picture* imgAnagrafica;
+    Picture* btnAnagrafica;
+    Picture* appAnagrafica;
+    Picture* imgListino;
+    Picture* btnListino;
+    Picture* appListino;
+    Picture* imgNote;
+    Picture* btnNote;
+    Picture* appNote;
+    Picture* imgInfo;
+    Picture* imgGuida;
+    Picture* imgCopyright;
+    Picture* imgSito;
+    Picture* imgEsci;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The three pictures of an application sit in one box, shown only when its screen is registered.
+    struct RegisteredBox
+    {
+        Shell::Application application;
+        QWidget* box;
+    };
+
+    QWidget* makeApplication(Shell::Application application, const QString& name, Picture** icon, Picture** button,
+                             Picture** caption);
+    Picture* makeCommand(const QString& name, const QString& resource);
+    void showRegisteredApplications();
+    void openApplication(Shell::Application application);
+    void openInfo();
+    void openGuide();
+    void openSplash();
+
+    QList<RegisteredBox> m_applications;
+};
