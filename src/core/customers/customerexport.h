@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The customers export: the whole customer archive as the worksheet "Riepilogo Clienti" in Clienti.xls.
+namespace CustomerExport {
+
+extern const QString kFileName;      // "Clienti.xls" in the program folder
+extern const QString kWorksheetName; // "Riepilogo Clienti"
+
+// One exported column: how the preview grid shows it and how the file heads it.
+struct Column
+{
+    QString name; // the grid column's name, e.g. "colCliente"
+    QString gridHeader;
+    int gridWidth;
+    QString fileHeader;
+    int fileWidth;
+    bool readOnly; // in the preview grid
+    TRecCliente::Field field;
+    // A second field joined after a space (the province after the municipality), or -1.
+    int joinedField = -1;
+};
+
+// The 25 exported columns in order (the grid's row-number column "N." comes before them and is not exported).
+const QList<Column>& columns();
+
+// The values of one customer, one per column, each field trimmed.
+QStringList values(const TRecCliente& customer);
+
+} // namespace CustomerExport
