@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-class QScrollArea;
 class QLabel;
+class QScrollArea;
 class ReportPageView;
 
 // The print preview: the report's pages as rendered images one below the other, with a toolbar to print,
@@ -30,9 +30,10 @@ public slots:
     void zoomOut();
     void fitPage();
     void toggleFullScreen();
-    void printReport();
+    void printPages();
 
 private:
+    QWidget* createToolBar();
     void updateZoomLabel();
 
     Report m_report;

@@ -4,6 +4,9 @@
 
 class QPushButton;
 
+// A tinted panel with a picture, a bold title and a short instruction: the heading of the small print windows.
+QWidget* createTitleBanner(const QString& picture, const QString& title, const QString& instruction, QWidget* parent);
+
 // The small window in front of a print or preview: a title and a short instruction drawn as a banner, and the
 // buttons btnAnnulla ("Annulla") and btnStampa (the window's main action). Fixed size, no title-bar buttons,
 // centred on its opener. btnStampa runs perform(), then closes the window.
@@ -12,8 +15,9 @@ class PrintWindow : public QDialog
     Q_OBJECT
 
 public:
-    PrintWindow(const QString& objectName, const QString& caption, const QString& title, const QString& instruction,
-                const QString& mainButtonText, QWidget* parent);
+    // `picture` is an SVG resource shown beside the title.
+    PrintWindow(const QString& objectName, const QString& caption, const QString& picture, const QString& title,
+                const QString& instruction, const QString& mainButtonText, QWidget* parent);
 
     QPushButton* btnAnnulla = nullptr;
     QPushButton* btnStampa = nullptr;

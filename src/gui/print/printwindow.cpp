@@ -1,0 +1,78 @@
+#include "gui/print/printwindow.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QWidget* createTitleBanner(const QString& picture, const QString& title, const QString& instruction, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("panTitolo"));
+    panel->setStyleSheet(QStringLiteral("#panTitolo { background: #eaf3fb; border: 1px solid #9dbfdf; "
+                                        "border-radius: 6px; }"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(14);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("imgTitolo"));
+    icon->setPixmap(QIcon(picture).pixmap(QSize(56, 56), panel->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignTop);
+    row->addWidget(icon);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    auto* titleLabel = new QLabel(title, panel);
+    titleLabel->setObjectName(QStringLiteral("titTitolo"));
+    titleLabel->setStyleSheet(QStringLiteral("color: #1f5f99; font-size: 13pt; font-weight: bold;"));
+    auto* instructionLabel = new QLabel(instruction, panel);
+    instructionLabel->setObjectName(QStringLiteral("titIstruzioni"));
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setStyleSheet(QStringLiteral("color: #26384a;"));
+    texts->addWidget(titleLabel);
+    texts->addWidget(instructionLabel, 1);
+    row->addLayout(texts, 1);
+    return panel;
+}
+
+PrintWindow::PrintWindow(const QString& objectName, const QString& caption, const QString& picture,
+                         const QString& title, const QString& instruction, const QString& mainButtonText,
+                         QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnStampa = new QPushButton(mainButtonText, this);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnStampa->setDefault(true);
+    for (QPushButton* button : {btnAnnulla, btnStampa})
+        button->setMinimumSize(120, 30);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnStampa, &QPushButton::clicked, this, &PrintWindow::onStampa);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnStampa);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(14);
+    layout->addWidget(createTitleBanner(picture, title, instruction, this));
+    layout->addLayout(buttons);
+    setFixedSize(480, 200);
+    btnStampa->setFocus();
+}
+
+void PrintWindow::onStampa()
+{
+    perform();
+    accept();
+}
