@@ -290,6 +290,11 @@ Verdict CheckFiscalCode(const QString& fieldText)
 
 // ---- VAT number ----------------------------------------------------------------------------------
 
+bool HoldsVatNumber(const QString& fiscalCodeField)
+{
+    return !fiscalCodeField.isEmpty() && allDigits(fiscalCodeField);
+}
+
 int VatCheckDigit(QStringView first10)
 {
     int sum = 0;

@@ -24,6 +24,10 @@ std::optional<QChar> FiscalCodeCheckCharacter(QStringView first15);
 bool IsValidFiscalCode(const QString& code);
 Verdict CheckFiscalCode(const QString& fieldText);
 
+// Companies put their VAT number in the fiscal code field: a non-empty text of digits only is checked
+// as a VAT number.
+bool HoldsVatNumber(const QString& fiscalCodeField);
+
 // VAT number (partita IVA): 11 digits, the last the check digit of the first ten.
 int VatCheckDigit(QStringView first10);
 bool IsValidVatNumber(const QString& number);

@@ -1,0 +1,156 @@
+#include "gui/checks/checkdialog.h"
+
+#include "gui/app/picture.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+#include "gui/widgets/enterchain.h"
+#include "gui/widgets/keyfilter.h"
+#include "store/shorttext.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// The pictures live in this static library's resources; referencing them keeps them linked in. (The
+// resource macro cannot be used inside a namespace.)
+static void initCheckPictures()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(checks);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+constexpr QSize kPictureSize(64, 64);
+constexpr int kFieldWidth = 430;
+
+// Trims and upper-cases the field's text after each keystroke, keeping the cursor on the same character.
+void normaliseWhileTyping(QLineEdit* field)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const QString normalised = ShortText::upperAscii(ShortText::trimmed(text));
+        if (normalised == text)
+            return;
+        qsizetype leading = 0;
+        while (leading < text.size() && text[leading].unicode() <= 32)
+            ++leading;
+        const qsizetype cursor = qBound<qsizetype>(0, field->cursorPosition() - leading, normalised.size());
+        field->setText(normalised);
+        field->setCursorPosition(int(cursor));
+    });
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    result->setMinimumWidth(110);
+    return result;
+}
+
+} // namespace
+
+CheckDialog::CheckDialog(QWidget* parent, Setup setup) : QDialog(parent), m_setup(std::move(setup))
+{
+    initCheckPictures();
+    setObjectName(m_setup.screenName);
+    setWindowTitle(m_setup.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    applyTyping(m_setup.typing);
+
+    setTabOrder(m_field, btnControlla);
+    setTabOrder(btnControlla, btnChiudi);
+    EnterChain::onEnter(m_field, [this] { btnControlla->setFocus(Qt::TabFocusReason); });
+    connect(btnControlla, &QPushButton::clicked, this, &CheckDialog::controlla);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CheckDialog::buildControls()
+{
+    imgLogo = new Picture(QStringLiteral("imgLogo"), m_setup.picture, kPictureSize, this);
+
+    lblTitolo = new QLabel(m_setup.prompt, this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setWordWrap(true);
+
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(m_setup.fieldName);
+    m_field->setMaxLength(m_setup.maxLength);
+    m_field->setMinimumWidth(kFieldWidth);
+    QFont fieldFont = m_field->font();
+    fieldFont.setPointSize(12);
+    fieldFont.setBold(true);
+    m_field->setFont(fieldFont);
+
+    btnControlla = button(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
+    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnControlla);
+    buttons->addWidget(btnChiudi);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(10);
+    right->addWidget(lblTitolo);
+    right->addWidget(m_field);
+    right->addSpacing(4);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 14);
+    layout->setSpacing(16);
+    layout->addWidget(imgLogo, 0, Qt::AlignTop);
+    layout->addLayout(right);
+}
+
+void CheckDialog::applyTyping(Typing typing)
+{
+    if (typing == Typing::Digits || typing == Typing::NormalisedDigits)
+        KeyFilter::digitsOnly(m_field);
+    if (typing == Typing::Normalised || typing == Typing::NormalisedDigits)
+        normaliseWhileTyping(m_field);
+}
+
+void CheckDialog::setInput(const QString& text)
+{
+    const QString input = ShortText::trimmed(text);
+    if (input.size() > m_field->maxLength())
+        m_field->setMaxLength(int(input.size()));
+    m_field->setText(input);
+}
+
+void CheckDialog::run(CheckDialog& dialog, const QString& text)
+{
+    dialog.setInput(text);
+    Dialogs::exec(&dialog);
+}
+
+void CheckDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckDialog::controlla()
+{
+    const Checks::Verdict verdict = m_setup.check(m_field->text());
+    if (verdict.kind == Checks::Verdict::Kind::Information)
+        Messages::information(this, verdict.text);
+    else
+        Messages::warning(this, verdict.text);
+
+    if (verdict.closesScreen) {
+        accept();
+    } else {
+        m_field->setFocus(Qt::OtherFocusReason);
+    }
+}
