@@ -7,8 +7,9 @@
 // Hands a path, folder, web address or mailto: link to the desktop's default handler.
 namespace TMisc {
 
-// Double quotes around (or inside) the argument are dropped; a local path opens as a file URL, any
-// other scheme as a URL. No shell is involved, and the result is ignored.
+// The double quotes around the argument are dropped; a local path opens as a file URL (spaces, quotes,
+// ';', '#', '%' are part of the name), any other scheme as a URL. No shell is involved, and the result
+// is ignored.
 void Open(const QString& sCommand);
 
 // The URL that Open hands to the desktop for sCommand.
