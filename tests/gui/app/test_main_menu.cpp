@@ -1,0 +1,266 @@
+#include "screensfixture.h"
+
+#include "gui/app/frmguida.h"
+#include "gui/app/frminfo.h"
+#include "gui/app/frmsplash.h"
+#include "gui/app/guide.h"
+#include "gui/app/picture.h"
+#include "gui/app/vendor.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/tmisc.h"
+#include "store/programfolder.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+// A stand-in application screen that, like every application screen, returns to the main menu
+// when it is closed.
+class AppScreen : public QWidget
+{
+public:
+    AppScreen() { setObjectName("appScreen"); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        Shell::returnToMainMenu(this);
+    }
+};
+
+struct MenuFixture : ShellScreens
+{
+    AppScreen clienti, servizi, note;
+    QStringList opened;
+    QList<QPointer<QDialog>> dialogs;
+    QList<QString> dialogClasses;
+
+    MenuFixture()
+    {
+        Shell::setApplication(Shell::Application::Anagrafica, &clienti);
+        Shell::setApplication(Shell::Application::Listino, &servizi);
+        Shell::setApplication(Shell::Application::Note, &note);
+        TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
+        Dialogs::setExecHandler([this](QDialog* dialog) {
+            dialogs.append(dialog);
+            dialogClasses.append(dialog->metaObject()->className());
+            return int(QDialog::Accepted);
+        });
+        avvio.show();
+    }
+
+    ~MenuFixture()
+    {
+        for (Shell::Application app :
+             {Shell::Application::Anagrafica, Shell::Application::Listino, Shell::Application::Note})
+            Shell::setApplication(app, nullptr);
+        TMisc::setOpenHandler({});
+        Dialogs::resetHandlers();
+    }
+
+    void click(const char* picture)
+    {
+        auto* target = avvio.findChild<Picture*>(picture);
+        QVERIFY2(target, picture);
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainMenuAsBuilt();
+    void unregisteredApplicationsAreNotShown();
+    void eachPictureOpensItsApplication_data();
+    void eachPictureOpensItsApplication();
+    void closingAnApplicationReturnsToTheOneMainMenu();
+    void generalGuideHasEveryContributedSection();
+    void guideOpensFreshWindowsEachTime();
+    void guidePdfLinkQuotesTheProgramFolder();
+    void infoWritesToTheVendor();
+    void productScreenAndSiteOpenTheWebSite();
+};
+
+void TestMainMenu::mainMenuAsBuilt()
+{
+    MenuFixture s;
+    QCOMPARE(s.avvio.objectName(), QString("TfrmAvvio"));
+    QCOMPARE(s.avvio.windowTitle(), QString(" Brisella"));
+    QVERIFY(s.avvio.windowState() & Qt::WindowMaximized);
+    for (const char* name : {"imgIcona", "imgTitolo", "imgSottotitolo", "imgAnagrafica", "btnAnagrafica",
+                             "appAnagrafica", "imgListino", "btnListino", "appListino", "imgNote", "btnNote", "appNote",
+                             "imgInfo", "imgGuida", "imgCopyright", "imgSito", "imgEsci"}) {
+        auto* picture = s.avvio.findChild<Picture*>(name);
+        QVERIFY2(picture && picture->isVisible(), name);
+        QVERIFY2(!picture->pixmap().isNull(), name);
+    }
+}
+
+void TestMainMenu::unregisteredApplicationsAreNotShown()
+{
+    ShellScreens s;
+    AppScreen note;
+    Shell::setApplication(Shell::Application::Note, &note);
+    s.avvio.show();
+    QVERIFY(s.avvio.imgNote->isVisible());
+    for (Picture* picture : {s.avvio.imgAnagrafica, s.avvio.btnAnagrafica, s.avvio.appAnagrafica, s.avvio.imgListino,
+                             s.avvio.btnListino, s.avvio.appListino})
+        QVERIFY2(!picture->isVisible(), qPrintable(picture->objectName()));
+    Shell::setApplication(Shell::Application::Note, nullptr);
+}
+
+void TestMainMenu::eachPictureOpensItsApplication_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("application");
+    for (const auto& [name, app] : {std::pair{"Anagrafica", 0}, std::pair{"Listino", 1}, std::pair{"Note", 2}}) {
+        for (const char* prefix : {"img", "btn", "app"})
+            QTest::newRow(qPrintable(QString(prefix) + name)) << QString(prefix) + name << app;
+    }
+}
+
+void TestMainMenu::eachPictureOpensItsApplication()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, application);
+    MenuFixture s;
+    s.click(qPrintable(picture));
+    QWidget* expected = Shell::application(Shell::Application(application));
+    QCOMPARE(ShellScreens::visibleScreen(), expected);
+}
+
+void TestMainMenu::closingAnApplicationReturnsToTheOneMainMenu()
+{
+    MenuFixture s;
+    for (const char* picture : {"imgNote", "btnAnagrafica", "appListino", "imgNote"}) {
+        s.click(picture);
+        QWidget* screen = ShellScreens::visibleScreen();
+        QVERIFY(screen && screen != &s.avvio);
+        screen->close();
+        QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
+    }
+    int menus = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        menus += qobject_cast<TfrmAvvio*>(widget) ? 1 : 0;
+    QCOMPARE(menus, 1);
+}
+
+void TestMainMenu::generalGuideHasEveryContributedSection()
+{
+    MenuFixture s;
+    GuideTexts::setSection(GuideTexts::Section::PriceList, {"L1"});
+    GuideTexts::setSection(GuideTexts::Section::Notes, {"N1", "N2"});
+    GuideTexts::setSection(GuideTexts::Section::Customers, {"C1"});
+    QString title, text;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* guida = qobject_cast<TfrmGuida*>(dialog);
+        title = guida->lblTitolo->text();
+        text = guida->guideText();
+        return int(QDialog::Accepted);
+    });
+    s.click("imgGuida");
+    GuideTexts::setSection(GuideTexts::Section::PriceList, {});
+    GuideTexts::setSection(GuideTexts::Section::Notes, {});
+    GuideTexts::setSection(GuideTexts::Section::Customers, {});
+
+    QCOMPARE(title, QString("Uno sguardo a Brisella."));
+    const QStringList paragraphs = text.split("\r\n\r\n");
+    QCOMPARE(paragraphs.size(), 1 + 4 + 5);
+    QVERIFY(paragraphs[0].startsWith("Brisella \u00E8 un software studiato per lavanderie e tintorie"));
+    QVERIFY(paragraphs[0].endsWith("tenere sotto controllo i capi in attesa di riconsegna."));
+    QCOMPARE(paragraphs.mid(1, 4), QStringList({"N1", "N2", "C1", "L1"}));
+    QVERIFY(paragraphs[5].startsWith("Tutti gli archivi di Brisella possono essere esportati"));
+    QCOMPARE(paragraphs[7],
+             QString("L'accesso al software \u00E8 protetto da una password aggiornabile dall'utente che "
+                     "pu\u00F2 essere cambiata tutte le volte che si desidera. Per il primo accesso al "
+                     "programma, bisogna utilizzare la parola chiave \"quadrifogliomx\" (scritta senza "
+                     "le virgolette)."));
+    QVERIFY(paragraphs[9].endsWith("tempi di apprendimento praticamente nulli."));
+}
+
+void TestMainMenu::guideOpensFreshWindowsEachTime()
+{
+    MenuFixture s;
+    QList<TfrmGuida*> seen;
+    QStringList texts;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* guida = qobject_cast<TfrmGuida*>(dialog);
+        seen.append(guida);
+        texts.append(guida->windowTitle() + "|" + guida->lblTitolo->text() + "|" + guida->guideText() +
+                     (guida->txtGuida->isReadOnly() ? "|read-only" : ""));
+        return int(QDialog::Accepted);
+    });
+    showGuide(&s.avvio, "Primo.", {"a", "b"});
+    showGuide(&s.avvio, "Secondo.", {"c"});
+    QCOMPARE(texts, QStringList({" Guida all'utilizzo del software|Primo.|a\r\n\r\nb|read-only",
+                                 " Guida all'utilizzo del software|Secondo.|c|read-only"}));
+    QCOMPARE(seen.size(), 2);
+
+    TfrmGuida fresh;
+    QCOMPARE(fresh.lblTitolo->text(), QString("Argomento della guida."));
+}
+
+void TestMainMenu::guidePdfLinkQuotesTheProgramFolder()
+{
+    MenuFixture s;
+    const QString spaced = s.folder.path() + "Programma con spazi/";
+    QDir().mkpath(spaced);
+    ProgramFolder::setForTesting(spaced);
+    TfrmGuida guida;
+    QTest::mouseClick(guida.findChild<QLabel*>("lnkWeb"), Qt::LeftButton);
+    QTest::mouseClick(guida.findChild<Picture*>("imgPDF"), Qt::LeftButton);
+    ProgramFolder::setForTesting(s.folder.path());
+    QCOMPARE(s.opened.size(), 2);
+    QCOMPARE(s.opened[0], s.opened[1]);
+    QCOMPARE(QUrl(s.opened[0]).toLocalFile(), spaced + "Guida.pdf");
+    QCOMPARE(guida.findChild<QLabel*>("lnkWeb")->text(), QString("Visualizza guida in formato PDF"));
+}
+
+void TestMainMenu::infoWritesToTheVendor()
+{
+    MenuFixture s;
+    QString title;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QLabel*>("lnkWeb"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<Picture*>("imgEmail"), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    s.click("imgInfo");
+    QCOMPARE(title, QString(" Informazioni su Brisella"));
+    QCOMPARE(TfrmInfo::mailCommand(), "\"mailto:" + Vendor::contactAddress() +
+                                          "?subject=Software Brisella&body=Salve, desidererei avere le seguenti "
+                                          "informazioni sul software in oggetto:\"");
+    QCOMPARE(s.opened, QStringList(2, TMisc::targetUrl(TfrmInfo::mailCommand())));
+}
+
+void TestMainMenu::productScreenAndSiteOpenTheWebSite()
+{
+    MenuFixture s;
+    QString title;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        title = qobject_cast<TfrmSplash*>(dialog) ? dialog->windowTitle() : QString();
+        QTest::mouseClick(dialog->findChild<QLabel*>("lnkWeb"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<Picture*>("imgWeb"), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    s.click("imgCopyright");
+    s.click("imgSito");
+    QVERIFY(title.startsWith(" Brisella"));
+    QCOMPARE(s.opened, QStringList(3, TMisc::targetUrl(Vendor::webSite())));
+    QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "test_main_menu.moc"
