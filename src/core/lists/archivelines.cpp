@@ -5,17 +5,24 @@
 
 #include <exception>
 
+bool readAllRecords(const QString& path, int recordSize,
+                    const std::function<void(qint64 position, const char* record)>& visit)
+{
+    try {
+        TArchivio::ReadAll(path, recordSize, visit);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 CollectedLines collectLines(const QString& path, int recordSize, const RecordRule& rule, const RecordLine& line)
 {
     CollectedLines collected;
-    try {
-        TArchivio::ReadAll(path, recordSize, [&](qint64, const char* record) {
-            if (!rule || rule(record))
-                collected.lines.append(line(record));
-        });
-    } catch (const std::exception&) {
-        collected.failed = true;
-    }
+    collected.failed = !readAllRecords(path, recordSize, [&](qint64, const char* record) {
+        if (!rule || rule(record))
+            collected.lines.append(line(record));
+    });
     return collected;
 }
 

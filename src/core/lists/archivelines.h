@@ -15,6 +15,11 @@ using RecordLine = std::function<QString(const char* record)>;
 // that the rule needs cannot be read).
 using RecordRule = std::function<bool(const char* record)>;
 
+// Reads every record of the archive (creating it when missing) in file order. Any failure, of the
+// archive or thrown by `visit`, stops the reading there and gives false; what was visited stays visited.
+bool readAllRecords(const QString& path, int recordSize,
+                    const std::function<void(qint64 position, const char* record)>& visit);
+
 struct CollectedLines
 {
     QStringList lines;   // in file order

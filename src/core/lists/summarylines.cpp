@@ -34,16 +34,21 @@ void SummaryLines::assign(const QStringList& lines)
     }
 }
 
+qsizetype SummaryLines::rowFor(const QString& line) const
+{
+    if (m_order == LineOrder::File)
+        return size();
+    const QString folded = ShortText::upperAscii(line);
+    const auto where =
+        std::upper_bound(m_entries.begin(), m_entries.end(), folded,
+                         [](const QString& key, const Entry& entry) { return foldedLess(key, entry.folded); });
+    return qsizetype(where - m_entries.begin());
+}
+
 qsizetype SummaryLines::insert(const QString& line)
 {
-    Entry entry = entryOf(line);
-    auto where = m_entries.end();
-    if (m_order == LineOrder::Sorted) {
-        where = std::upper_bound(m_entries.begin(), m_entries.end(), entry,
-                                 [](const Entry& a, const Entry& b) { return foldedLess(a.folded, b.folded); });
-    }
-    const auto row = qsizetype(where - m_entries.begin());
-    m_entries.insert(where, std::move(entry));
+    const qsizetype row = rowFor(line);
+    m_entries.insert(m_entries.begin() + row, entryOf(line));
     return row;
 }
 

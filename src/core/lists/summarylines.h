@@ -22,6 +22,8 @@ public:
     void assign(const QStringList& lines);
     // Adds one line where the order puts it and returns its row.
     qsizetype insert(const QString& line);
+    // The row that insert() would give the line.
+    qsizetype rowFor(const QString& line) const;
     void clear();
 
     qsizetype size() const { return qsizetype(m_entries.size()); }

@@ -1,0 +1,290 @@
+#include "gui/shared/summarylistscreen.h"
+
+#include "gui/platform/messages.h"
+#include "gui/shared/printsummarylist.h"
+#include "gui/shared/summarylistpanel.h"
+#include "gui/widgets/enterchain.h"
+#include "gui/widgets/highlightframe.h"
+#include "lists/criteria.h"
+#include "store/archivio.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* created = new QLabel(text, parent);
+    created->setObjectName(name);
+    created->setWordWrap(true);
+    return created;
+}
+
+QLabel* hiddenLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    QLabel* created = label(name, text, parent);
+    created->hide();
+    return created;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* created = new QPushButton(text, parent);
+    created->setObjectName(name);
+    created->setMinimumWidth(110);
+    return created;
+}
+
+QString countLine(qsizetype lines)
+{
+    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines);
+}
+
+} // namespace
+
+SummaryListScreen::SummaryListScreen(const SummaryListSpec& spec, QWidget* parent)
+    : SharedDialog(spec.objectName, spec.caption, parent), m_spec(spec)
+{
+    Q_ASSERT(m_spec.record && m_spec.line);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->addWidget(new ScreenBanner(spec.caption, this));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 6, 14, 0);
+    layout->addLayout(body, 1);
+    if (!spec.criteria.isEmpty())
+        body->addWidget(buildSearchPanel(), 1);
+    body->addWidget(buildListPanel(), 1);
+    panContainer->setVisible(spec.criteria.isEmpty());
+    if (spec.hasMemory)
+        lblMemory = hiddenLabel(QStringLiteral("lblMemory"), QString(), this);
+    setFixedSize(1000, 660);
+}
+
+QWidget* SummaryListScreen::buildSearchPanel()
+{
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    lblRigo04 = label(QStringLiteral("lblRigo04"),
+                      QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede "
+                                     "da trovare e premere il pulsante Cerca."),
+                      panAvvio);
+    lblRigo05 =
+        label(QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi."), panAvvio);
+    lblRigo06 =
+        label(QStringLiteral("lblRigo06"),
+              QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."), panAvvio);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(12);
+    fields->setVerticalSpacing(7);
+    const QFont fieldFont(QStringLiteral("Verdana"), 12, QFont::Bold);
+    QList<QWidget*> chain;
+    for (const SearchCriterion& criterion : m_spec.criteria) {
+        auto* field = new QLineEdit(panAvvio);
+        field->setObjectName(criterion.name);
+        field->setFont(fieldFont);
+        HighlightFrame::attach(field, QStringLiteral("eff") + criterion.name.mid(3));
+        const int row = int(m_criteriaFields.size());
+        fields->addWidget(new QLabel(criterion.caption, panAvvio), row, 0, Qt::AlignRight);
+        fields->addWidget(field, row, 1);
+        m_criteriaFields.append(field);
+        chain.append(field);
+    }
+    EnterChain::link(chain, true);
+
+    lblAttendere =
+        hiddenLabel(QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
+    lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C; font-weight: bold;"));
+    // Keeps its room while hidden, so showing it on the press does not move the button being clicked.
+    QSizePolicy keepRoom = lblAttendere->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keepRoom);
+    lblConta = hiddenLabel(QStringLiteral("lblConta"), QStringLiteral("0"), panAvvio);
+    btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+    connect(btnCerca, &QPushButton::pressed, this, [this] {
+        lblAttendere->show();
+        lblAttendere->repaint();
+    });
+    connect(btnCerca, &QPushButton::clicked, this, &SummaryListScreen::search);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblAttendere, 1);
+    buttons->addWidget(btnCerca);
+    buttons->addWidget(btnAnnulla);
+
+    auto* layout = new QVBoxLayout(panAvvio);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblRigo04);
+    layout->addWidget(lblRigo05);
+    layout->addWidget(lblRigo06);
+    layout->addSpacing(8);
+    layout->addLayout(fields);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    // Tab order: the fields in their order, then Chiudi, then Cerca.
+    QWidget* previous = nullptr;
+    for (QWidget* next : chain + QList<QWidget*>{btnAnnulla, btnCerca}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    return panAvvio;
+}
+
+QWidget* SummaryListScreen::buildListPanel()
+{
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    SummaryListPanel::Options options;
+    options.order = m_spec.order;
+    options.itemWidth = m_spec.itemWidth;
+    options.opensCards = m_spec.opensCards;
+    m_panel = new SummaryListPanel(options, panContainer);
+    txtTrova = m_panel->txtTrova;
+    btnTrova = m_panel->btnTrova;
+    lstRecords = m_panel->lstRecords;
+    connect(m_panel, &SummaryListPanel::lineChosen, this, &SummaryListScreen::openChosenLine);
+
+    btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
+    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
+    connect(btnStampa, &QPushButton::clicked, this, &SummaryListScreen::print);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    if (!m_spec.criteria.isEmpty()) {
+        lblTrovate =
+            label(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
+        lblTrovate->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        buttons->addWidget(lblTrovate, 1);
+    } else {
+        buttons->addStretch(1);
+    }
+    buttons->addWidget(btnStampa);
+    buttons->addWidget(btnChiudi);
+
+    auto* layout = new QVBoxLayout(panContainer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panel, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtTrova, lstRecords);
+    setTabOrder(lstRecords, btnStampa);
+    setTabOrder(btnStampa, btnTrova);
+    setTabOrder(btnTrova, btnChiudi);
+    return panContainer;
+}
+
+QString SummaryListScreen::memory() const
+{
+    return lblMemory ? lblMemory->text() : QString();
+}
+
+void SummaryListScreen::setMemory(const QString& mode)
+{
+    if (lblMemory)
+        lblMemory->setText(mode);
+}
+
+QLineEdit* SummaryListScreen::criterionField(const QString& name) const
+{
+    for (QLineEdit* field : m_criteriaFields) {
+        if (field->objectName() == name)
+            return field;
+    }
+    return nullptr;
+}
+
+QStringList SummaryListScreen::lines() const
+{
+    return m_panel->lines();
+}
+
+void SummaryListScreen::showEvent(QShowEvent* event)
+{
+    SharedDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_panel->resetQuickFind();
+    if (!m_criteriaFields.isEmpty()) {
+        m_criteriaFields.first()->setFocus();
+        return;
+    }
+    fill();
+}
+
+void SummaryListScreen::setLines(const QStringList& lines)
+{
+    m_panel->setLines(lines);
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void SummaryListScreen::fill()
+{
+    m_panel->clear();
+    setLines(collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line).lines);
+}
+
+void SummaryListScreen::search()
+{
+    QList<CriteriaSearch::Criterion> criteria;
+    for (qsizetype i = 0; i < m_criteriaFields.size(); ++i)
+        criteria.append({m_criteriaFields.at(i)->text(), m_spec.criteria.at(i).field});
+    const CriteriaSearch matching(*m_spec.record, criteria);
+    lblConta->setText(QString::number(matching.givenCount()));
+
+    m_panel->clear();
+    const CollectedLines collected = collectLines(
+        m_spec.archivePath, m_spec.record->size(), [&](const char* record) { return matching.accepts(record); },
+        m_spec.line);
+    if (collected.failed) {
+        lblAttendere->hide();
+        Messages::plain(this, kArchiveFailureMessage);
+        return;
+    }
+    lblTrovate->setText(countLine(collected.lines.size()));
+    panAvvio->hide();
+    panContainer->show();
+    setLines(collected.lines);
+}
+
+void SummaryListScreen::openChosenLine()
+{
+    const QString chosenLine = m_panel->selectedLine();
+    if (!chosenLine.isNull() && m_spec.opensCards) {
+        try {
+            const auto chosen = findLastEqualLine(m_spec.archivePath, m_spec.record->size(), m_spec.line, chosenLine);
+            if (chosen && m_handOver)
+                m_handOver(*chosen);
+        } catch (const std::exception&) {
+            // The screen closes without a message; what the card already took stays.
+        }
+    }
+    accept();
+}
+
+void SummaryListScreen::print()
+{
+    PrintSummaryList(this, m_spec.printTitle, m_panel->lines());
+}
+
+void SummaryListScreen::done(int result)
+{
+    m_panel->clear();
+    if (lblAttendere)
+        lblAttendere->hide();
+    SharedDialog::done(result);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "gui/shared/screenframe.h"
+#include "lists/archivelines.h"
+#include "lists/summarylines.h"
+#include "store/record.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class SummaryListPanel;
+
+// One criterion field of a search screen: the field's name (e.g. "txtCliente"), the caption beside
+// it and the record field it is looked for in. The highlight frame is "eff" + the name without "txt".
+struct SearchCriterion
+{
+    QString name;
+    QString caption;
+    int field;
+};
+
+// What makes one list screen: its window, its archive, which records it lists and how their lines
+// read. A screen with criteria first shows the search panel; one without fills itself when shown.
+struct SummaryListSpec
+{
+    QString objectName; // the screen class, e.g. "TfrmTrovaClienti"
+    QString caption;    // window title, e.g. " Trova clienti in archivio"
+    QString printTitle; // txtTitolo of the printout
+    LineOrder order = LineOrder::Sorted;
+    int itemWidth = 1600;
+    bool opensCards = true; // double-click hands a record over
+    bool hasMemory = false; // the screen serves several callers, told apart by lblMemory
+
+    QString archivePath;
+    const RecordLayout* record = nullptr;
+    RecordLine line;
+    RecordRule rule;                 // lists without criteria; null lists every record
+    QList<SearchCriterion> criteria; // in the order Enter moves through them
+};
+
+// The list screen that the summary lists share: optional search panel panAvvio with its count line,
+// list panel panContainer with the quick find, Stampa and Chiudi. A double-click finds the record
+// behind the line (the last record of the archive that gives the same line) and hands it to the
+// owner's card through the hand-over callback, then closes the screen.
+class SummaryListScreen : public SharedDialog
+{
+    Q_OBJECT
+
+public:
+    // The chosen record (1-based position and bytes); it runs only when a record gives the line.
+    using HandOver = std::function<void(const ChosenRecord& chosen)>;
+
+    explicit SummaryListScreen(const SummaryListSpec& spec, QWidget* parent = nullptr);
+
+    void setHandOver(HandOver handOver) { m_handOver = std::move(handOver); }
+
+    // The caller's mode (screens serving several callers); empty otherwise.
+    QString memory() const;
+    void setMemory(const QString& mode);
+
+    // The search panel's field of that name (e.g. "txtCliente"), or nullptr.
+    QLineEdit* criterionField(const QString& name) const;
+
+    // Lists without criteria: reads the archive and shows the lines of the records the rule accepts.
+    // Runs when the screen is shown. A failure stops it silently, keeping the lines read so far.
+    void fill();
+    // btnCerca: lists the records that match the given criteria, or says the archive failed.
+    void search();
+    // Double-click: hands the record behind the selected line over, then closes the screen.
+    void openChosenLine();
+    // btnStampa.
+    void print();
+
+    SummaryListPanel* panel() const { return m_panel; }
+    QStringList lines() const;
+
+    // The search panel (nullptr on lists without criteria) and its parts.
+    QWidget* panAvvio = nullptr;
+    QLabel* lblRigo04 = nullptr;
+    QLabel* lblRigo05 = nullptr;
+    QLabel* lblRigo06 = nullptr;
+    QLabel* lblAttendere = nullptr;
+    QLabel* lblConta = nullptr;
+    QPushButton* btnCerca = nullptr;
+    QPushButton* btnAnnulla = nullptr;
+    QLabel* lblTrovate = nullptr;
+
+    // The list panel and its parts.
+    QWidget* panContainer = nullptr;
+    QLineEdit* txtTrova = nullptr;
+    QPushButton* btnTrova = nullptr;
+    QListView* lstRecords = nullptr;
+    QPushButton* btnStampa = nullptr;
+    QPushButton* btnChiudi = nullptr;
+    QLabel* lblMemory = nullptr; // only on screens that serve several callers
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    QWidget* buildSearchPanel();
+    QWidget* buildListPanel();
+    void setLines(const QStringList& lines);
+
+    SummaryListSpec m_spec;
+    HandOver m_handOver;
+    SummaryListPanel* m_panel = nullptr;
+    QList<QLineEdit*> m_criteriaFields;
+};

@@ -1,0 +1,308 @@
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+#include "gui/shared/summarylistmodel.h"
+#include "gui/shared/summarylistpanel.h"
+#include "gui/shared/summarylistscreen.h"
+#include "lists/summaryline.h"
+#include "store/archivio.h"
+#include "store/records.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Shown
+{
+    Messages::Kind kind;
+    QString text;
+};
+
+const LineLayout& customerLine()
+{
+    static const LineLayout layout(TRecCliente::Layout(), {
+                                                              {"", TRecCliente::Cliente, 26},
+                                                              {"  Tel. ", TRecCliente::Recapito, 15},
+                                                              {"  ", TRecCliente::Note, LinePiece::kLastValue},
+                                                          });
+    return layout;
+}
+
+TRecCliente customer(const QString& name, const QString& phone, const QString& town = {}, bool recontact = true)
+{
+    TRecCliente record;
+    record.setText(TRecCliente::Cliente, name);
+    record.setText(TRecCliente::Recapito, phone);
+    record.setText(TRecCliente::ComuneRes, town);
+    record.setYesNo(TRecCliente::Ricontatta, recontact);
+    return record;
+}
+
+void writeCustomers(const QList<TRecCliente>& customers)
+{
+    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
+    archive.OpenOrCreate();
+    for (const TRecCliente& record : customers)
+        archive.Append(record.bytes());
+    archive.Close();
+}
+
+SummaryListSpec listSpec(bool withCriteria)
+{
+    SummaryListSpec spec;
+    spec.objectName = "TfrmProva";
+    spec.caption = " Riepilogo di prova";
+    spec.printTitle = "Riepilogo contatti";
+    spec.archivePath = ArchivePaths::customers();
+    spec.record = &TRecCliente::Layout();
+    spec.line = [](const char* record) { return customerLine().build(record); };
+    if (withCriteria) {
+        spec.hasMemory = true;
+        spec.criteria = {{"txtCliente", "Cognome e nome:", TRecCliente::Cliente},
+                         {"txtComuneRes", "Comune di residenza:", TRecCliente::ComuneRes}};
+    } else {
+        spec.rule = [](const char* record) {
+            return TRecCliente(QByteArray(record, TRecCliente::Size)).yesNo(TRecCliente::Ricontatta) == YesNo::Yes;
+        };
+    }
+    return spec;
+}
+
+void doubleClickRow(QListView* list, int row)
+{
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class TestSummaryListScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fillsSortedLinesOfSelectedRecordsWhenShown();
+    void quickFindCyclesAndSelects();
+    void quickFindOnEmptyListSaysSo();
+    void enterInQuickFindMovesToFindButton();
+    void doubleClickHandsOverTheLaterEqualRecord();
+    void doubleClickWithoutArchiveClosesSilently();
+    void searchListsMatchingRecordsWithCount();
+    void searchFailureKeepsTheSearchPanel();
+    void printHandsTheLinesToThePrinter();
+    void longListFillsQuickly();
+
+private:
+    std::optional<TestFolder> m_folder;
+    QList<Shown> m_shown;
+};
+
+void TestSummaryListScreen::init()
+{
+    m_folder.emplace();
+    m_shown.clear();
+    Messages::setResponder([this](Messages::Kind kind, const QString& text) {
+        m_shown.append({kind, text});
+        return true;
+    });
+}
+
+void TestSummaryListScreen::cleanup()
+{
+    Messages::setResponder(nullptr);
+    Dialogs::resetHandlers();
+    m_folder.reset();
+}
+
+void TestSummaryListScreen::fillsSortedLinesOfSelectedRecordsWhenShown()
+{
+    writeCustomers(
+        {customer("Verdi", "3"), customer("bianchi", "2"), customer("Neri", "9", {}, false), customer("Rossi", "1")});
+    SummaryListScreen screen(listSpec(false));
+    screen.show();
+    const QStringList lines = screen.lines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).startsWith("bianchi "));
+    QVERIFY(lines.at(1).startsWith("Rossi "));
+    QVERIFY(lines.at(2).startsWith("Verdi "));
+    QCOMPARE(screen.lstRecords->model()->rowCount(), 3);
+    QVERIFY(screen.findChild<QLabel*>("lblRigo03")->isVisibleTo(&screen));
+    QVERIFY(!screen.findChild<QWidget*>("panAvvio"));
+    QCOMPARE(screen.focusWidget(), screen.txtTrova);
+    // Each row is as wide as the item width, so long lines scroll sideways.
+    QVERIFY(screen.lstRecords->visualRect(screen.lstRecords->model()->index(0, 0)).width() >= 1600);
+}
+
+void TestSummaryListScreen::quickFindCyclesAndSelects()
+{
+    // In file order: Rossi, Bianchi, ROSSI.
+    SummaryListSpec spec = listSpec(false);
+    spec.order = LineOrder::File;
+    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2"), customer("ROSSI", "3")});
+    SummaryListScreen screen(spec);
+    screen.show();
+    auto* panel = screen.panel();
+    QTest::keyClicks(screen.txtTrova, "rossi");
+    for (const int expected : {0, 2, 0}) {
+        QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+        QCOMPARE(panel->selectedRow(), expected);
+    }
+    screen.txtTrova->setText("nessuno");
+    QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+    QCOMPARE(panel->selectedRow(), 0);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestSummaryListScreen::quickFindOnEmptyListSaysSo()
+{
+    SummaryListScreen screen(listSpec(false));
+    screen.show();
+    QTest::keyClicks(screen.txtTrova, "rossi");
+    QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown.first().kind, Messages::Kind::Plain);
+    QCOMPARE(m_shown.first().text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+void TestSummaryListScreen::enterInQuickFindMovesToFindButton()
+{
+    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2")});
+    SummaryListScreen screen(listSpec(false));
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.txtTrova->setFocus();
+    QTest::keyClicks(screen.txtTrova, "bianchi");
+    QTest::keyClick(screen.txtTrova, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), screen.btnTrova);
+    QCOMPARE(screen.panel()->selectedRow(), -1); // Enter does not run the search
+    QVERIFY(screen.isVisible());
+}
+
+void TestSummaryListScreen::doubleClickHandsOverTheLaterEqualRecord()
+{
+    TRecCliente first = customer("Mario Rossi", "06 111");
+    TRecCliente later = first;
+    later.setText(TRecCliente::Email, "later@example.com");
+    writeCustomers({first, customer("Bianchi", "2"), later});
+    SummaryListScreen screen(listSpec(false));
+    std::optional<ChosenRecord> handed;
+    screen.setHandOver([&](const ChosenRecord& chosen) { handed = chosen; });
+    screen.show();
+    QCOMPARE(screen.lines().size(), 3);
+    doubleClickRow(screen.lstRecords, 1); // the first of the two equal lines
+    QVERIFY(handed.has_value());
+    QCOMPARE(handed->position, 3);
+    QCOMPARE(TRecCliente(handed->bytes).text(TRecCliente::Email), "later@example.com");
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(screen.result(), int(QDialog::Accepted));
+    QCOMPARE(screen.lines().size(), 0); // closing empties the list
+}
+
+void TestSummaryListScreen::doubleClickWithoutArchiveClosesSilently()
+{
+    writeCustomers({customer("Rossi", "1")});
+    SummaryListScreen screen(listSpec(false));
+    bool handed = false;
+    screen.setHandOver([&](const ChosenRecord&) { handed = true; });
+    screen.show();
+    QFile::remove(ArchivePaths::customers());
+    QDir().mkdir(ArchivePaths::customers()); // the archive can no longer be read
+    doubleClickRow(screen.lstRecords, 0);
+    QVERIFY(!handed);
+    QVERIFY(!screen.isVisible());
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
+{
+    writeCustomers({customer("Mario Rossi", "1", "Roma"), customer("ROSSINI ANNA", "2", "Milano"),
+                    customer("Bianchi", "3", "Roma")});
+    SummaryListScreen screen(listSpec(true));
+    screen.setMemory("clienti");
+    screen.show();
+    QVERIFY(screen.panAvvio->isVisible());
+    QVERIFY(!screen.panContainer->isVisible());
+    QCOMPARE(screen.focusWidget(), screen.criterionField("txtCliente"));
+    QVERIFY(screen.findChild<QWidget*>("effCliente"));
+    QCOMPARE(screen.findChild<QLabel*>("lblTrovate")->text(), "Il presente elenco contiene 0 schede.");
+
+    QTest::keyClicks(screen.criterionField("txtCliente"), "rossi");
+    QTest::keyClicks(screen.criterionField("txtComuneRes"), "  ");
+    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
+    QCOMPARE(screen.lblConta->text(), "1");
+    QCOMPARE(screen.lines().size(), 2);
+    QCOMPARE(screen.lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
+    QVERIFY(!screen.panAvvio->isVisible());
+    QVERIFY(screen.panContainer->isVisible());
+    QCOMPARE(screen.focusWidget(), screen.txtTrova);
+    QCOMPARE(screen.memory(), "clienti");
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestSummaryListScreen::searchFailureKeepsTheSearchPanel()
+{
+    QDir().mkdir(ArchivePaths::customers());
+    SummaryListScreen screen(listSpec(true));
+    screen.show();
+    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown.first().kind, Messages::Kind::Plain);
+    QCOMPARE(m_shown.first().text, kArchiveFailureMessage);
+    QVERIFY(screen.panAvvio->isVisible());
+    QVERIFY(!screen.panContainer->isVisible());
+}
+
+void TestSummaryListScreen::printHandsTheLinesToThePrinter()
+{
+    QList<TRecCliente> customers;
+    for (int i = 1; i <= 100; ++i)
+        customers.append(customer(QStringLiteral("Cliente %1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i)));
+    writeCustomers(customers);
+    SummaryListScreen screen(listSpec(false));
+    screen.show();
+    const QString pdf = m_folder->file("riepilogo.pdf");
+    int asked = 0;
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        ++asked;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    });
+    QTest::mouseClick(screen.btnStampa, Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    if (qEnvironmentVariableIsSet("BRISELLA_KEEP_PRINT"))
+        QFile::copy(pdf, qEnvironmentVariable("BRISELLA_KEEP_PRINT"));
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestSummaryListScreen::longListFillsQuickly()
+{
+    QStringList lines;
+    for (int i = 0; i < 100000; ++i)
+        lines.append(QStringLiteral("Cliente %1                Tel. %2").arg((i * 7919) % 100000, 6).arg(i));
+    SummaryListPanel panel(SummaryListPanel::Options{});
+    panel.resize(900, 500);
+    panel.show();
+    QElapsedTimer timer;
+    timer.start();
+    panel.setLines(lines);
+    panel.txtTrova->setText("e  99999");
+    panel.quickFind();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(panel.selectedLine().contains("Cliente  99999"));
+}
+
+QTEST_MAIN(TestSummaryListScreen)
+#include "test_summary_list_screen.moc"
