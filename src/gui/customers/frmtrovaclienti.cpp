@@ -1,0 +1,102 @@
+#include "gui/customers/frmtrovaclienti.h"
+
+#include "customers/customerlines.h"
+#include "gui/customers/frmclienti.h"
+#include "gui/platform/dialogs.h"
+#include "store/records.h"
+#include "store/shorttext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using F = TRecCliente::Field;
+
+SummaryListSpec searchSpec()
+{
+    SummaryListSpec spec;
+    spec.objectName = QStringLiteral("TfrmTrovaClienti");
+    spec.caption = QStringLiteral(" Trova clienti in archivio");
+    spec.printTitle = QStringLiteral("Riepilogo contatti");
+    spec.order = LineOrder::Sorted;
+    spec.itemWidth = 1600;
+    spec.hasMemory = true;
+    spec.archivePath = ArchivePaths::customers();
+    spec.record = &TRecCliente::Layout();
+    spec.line = [](const char* record) { return CustomerLines::searchLine().build(record); };
+    const char* const names[CustomerLines::kFilterCount] = {
+        "txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
+        "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote",
+    };
+    const char* const captions[CustomerLines::kFilterCount] = {
+        "Cognome e nome:",
+        "Comune di residenza:",
+        "Partita IVA:",
+        "Codice fiscale:",
+        "Tipo e numero documento:",
+        "Ente di rilascio:",
+        "Servizi abitualmente richiesti:",
+        "Tessera n.",
+        "Questioni in sospeso:",
+        "Note:",
+    };
+    for (int i = 0; i < CustomerLines::kFilterCount; ++i) {
+        spec.criteria.append({QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]),
+                              CustomerLines::filterFields()[size_t(i)]});
+    }
+    return spec;
+}
+
+} // namespace
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : SummaryListScreen(searchSpec(), parent)
+{
+    setHandOver([this](const ChosenRecord& chosen) { handOver(chosen); });
+}
+
+QString TfrmTrovaClienti::chosenCustomer() const
+{
+    return m_chosen ? TRecCliente(m_chosen->bytes).text(F::Cliente) : QString();
+}
+
+int TfrmTrovaClienti::run()
+{
+    return Dialogs::exec(this);
+}
+
+void TfrmTrovaClienti::handOver(const ChosenRecord& chosen)
+{
+    m_chosen = chosen;
+    const QString mode = ShortText::trimmed(lblMemory->text());
+    const TRecCliente customer(chosen.bytes);
+    if (mode == QLatin1String("clienti")) {
+        TfrmClienti::showChosenCustomer(m_card, chosen);
+    } else if (mode == QLatin1String("ricevute")) {
+        const std::array<QString, 5> lines = CustomerLines::noteLines(customer);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (m_noteLines[i])
+                m_noteLines[i]->setText(lines[i]);
+        }
+    } else if (mode == QLatin1String("riepilogo")) {
+        if (m_summaryField)
+            m_summaryField->setText(customer.text(F::Cliente));
+    }
+}
+
+void TfrmTrovaClienti::importIntoNote(QWidget* parent, const NoteLines& lines)
+{
+    TfrmTrovaClienti search(parent);
+    search.lblMemory->setText(QStringLiteral("ricevute"));
+    search.setNoteLines(lines);
+    search.run();
+}
+
+QString TfrmTrovaClienti::chooseForSummary(QWidget* parent, QLineEdit* field)
+{
+    TfrmTrovaClienti search(parent);
+    search.lblMemory->setText(QStringLiteral("riepilogo"));
+    search.setSummaryCustomerField(field);
+    search.run();
+    return search.chosenCustomer();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/tmisc.h"
+#include "store/records.h"
+#include "support/testfolder.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+
+// A program folder of its own, with every message, question, opened link and dialog recorded.
+struct CustomerFixture
+{
+    using Shown = QPair<Messages::Kind, QString>;
+
+    CustomerFixture()
+    {
+        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
+            shown.append({kind, text});
+            return answer;
+        });
+        TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
+    }
+    ~CustomerFixture()
+    {
+        Messages::setResponder(nullptr);
+        TMisc::setOpenHandler(nullptr);
+        Dialogs::resetHandlers();
+    }
+
+    static TRecCliente customer(std::initializer_list<std::pair<TRecCliente::Field, QString>> fields,
+                                bool recontact = false)
+    {
+        TRecCliente record;
+        for (const auto& [field, text] : fields)
+            record.setText(field, text);
+        record.setYesNo(TRecCliente::Ricontatta, recontact);
+        return record;
+    }
+
+    void writeArchive(const QList<TRecCliente>& customers) const
+    {
+        QByteArray bytes;
+        for (const TRecCliente& record : customers)
+            bytes += record.bytes();
+        folder.write(QStringLiteral("Contatti.pro"), bytes);
+    }
+
+    QByteArray archive() const { return folder.read(QStringLiteral("Contatti.pro")); }
+
+    // Record `position` (1-based) of the customer archive.
+    TRecCliente stored(int position) const
+    {
+        return TRecCliente(archive().mid((position - 1) * TRecCliente::Size, TRecCliente::Size));
+    }
+
+    Shown last() const { return shown.isEmpty() ? Shown{} : shown.last(); }
+
+    TestFolder folder;
+    QList<Shown> shown;
+    QStringList opened;
+    bool answer = true;
+};
