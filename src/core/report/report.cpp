@@ -32,13 +32,23 @@ ReportObject& PageLayout::add(ReportObject object)
     return m_objects.last();
 }
 
-ReportObject& PageLayout::addText(const QString& name, const QRectF& rectMm, const QString& text,
-                                  const TextStyle& style, const BoxStyle& box)
+namespace {
+
+ReportObject objectOf(const QString& name, ObjectKind kind, const QRectF& rectMm)
 {
     ReportObject object;
     object.name = name;
-    object.kind = ObjectKind::Text;
+    object.kind = kind;
     object.rectMm = rectMm;
+    return object;
+}
+
+} // namespace
+
+ReportObject& PageLayout::addText(const QString& name, const QRectF& rectMm, const QString& text,
+                                  const TextStyle& style, const BoxStyle& box)
+{
+    ReportObject object = objectOf(name, ObjectKind::Text, rectMm);
     object.text = text;
     object.style = style;
     object.box = box;
@@ -47,10 +57,7 @@ ReportObject& PageLayout::addText(const QString& name, const QRectF& rectMm, con
 
 ReportObject& PageLayout::addBox(const QString& name, const QRectF& rectMm, const BoxStyle& box)
 {
-    ReportObject object;
-    object.name = name;
-    object.kind = ObjectKind::Box;
-    object.rectMm = rectMm;
+    ReportObject object = objectOf(name, ObjectKind::Box, rectMm);
     object.box = box;
     return add(std::move(object));
 }
@@ -58,10 +65,7 @@ ReportObject& PageLayout::addBox(const QString& name, const QRectF& rectMm, cons
 ReportObject& PageLayout::addLine(const QString& name, const QPointF& fromMm, const QPointF& toMm, const QColor& color,
                                   double widthMm)
 {
-    ReportObject object;
-    object.name = name;
-    object.kind = ObjectKind::Line;
-    object.rectMm = QRectF(fromMm, toMm);
+    ReportObject object = objectOf(name, ObjectKind::Line, QRectF(fromMm, toMm));
     object.box.frame = color;
     object.box.frameWidthMm = widthMm;
     return add(std::move(object));
@@ -69,10 +73,7 @@ ReportObject& PageLayout::addLine(const QString& name, const QPointF& fromMm, co
 
 ReportObject& PageLayout::addPicture(const QString& name, const QRectF& rectMm, const QImage& picture, PictureFit fit)
 {
-    ReportObject object;
-    object.name = name;
-    object.kind = ObjectKind::Picture;
-    object.rectMm = rectMm;
+    ReportObject object = objectOf(name, ObjectKind::Picture, rectMm);
     object.picture = picture;
     object.fit = fit;
     return add(std::move(object));
@@ -89,36 +90,37 @@ const ReportObject* PageLayout::find(const QString& name) const
     return const_cast<PageLayout*>(this)->find(name);
 }
 
+namespace {
+
+template <typename Change> bool changeObject(PageLayout& page, const QString& name, Change change)
+{
+    ReportObject* object = page.find(name);
+    if (!object)
+        return false;
+    change(*object);
+    return true;
+}
+
+} // namespace
+
 bool PageLayout::setText(const QString& name, const QString& text)
 {
-    ReportObject* object = find(name);
-    if (object)
-        object->text = text;
-    return object;
+    return changeObject(*this, name, [&](ReportObject& object) { object.text = text; });
 }
 
 bool PageLayout::setPicture(const QString& name, const QImage& picture)
 {
-    ReportObject* object = find(name);
-    if (object)
-        object->picture = picture;
-    return object;
+    return changeObject(*this, name, [&](ReportObject& object) { object.picture = picture; });
 }
 
 bool PageLayout::setVisible(const QString& name, bool visible)
 {
-    ReportObject* object = find(name);
-    if (object)
-        object->visible = visible;
-    return object;
+    return changeObject(*this, name, [&](ReportObject& object) { object.visible = visible; });
 }
 
 bool PageLayout::setHeight(const QString& name, double heightMm)
 {
-    ReportObject* object = find(name);
-    if (object)
-        object->rectMm.setHeight(heightMm);
-    return object;
+    return changeObject(*this, name, [&](ReportObject& object) { object.rectMm.setHeight(heightMm); });
 }
 
 Report::Report(const PageLayout& page, const QString& title) : m_title(title), m_pages{page} {}

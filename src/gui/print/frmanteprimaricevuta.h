@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gui/print/printwindow.h"
-#include "report/notesheet.h"
+#include "gui/print/notesheetwindow.h"
 
 // " Anteprima di stampa": shows the note of the note editor in the print preview, from which it can be printed.
-class TfrmAnteprimaRicevuta : public PrintWindow
+class TfrmAnteprimaRicevuta : public NoteSheetWindow
 {
     Q_OBJECT
 
@@ -17,7 +16,4 @@ public:
 
 protected:
     void perform() override;
-
-private:
-    NoteSheetData m_note;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gui/print/printwindow.h"
-#include "report/notesheet.h"
+#include "gui/print/notesheetwindow.h"
 
 // " Stampa scheda": prints the note shown in the note editor, two copies on one A4 landscape sheet.
-class TfrmStampaRicevuta : public PrintWindow
+class TfrmStampaRicevuta : public NoteSheetWindow
 {
     Q_OBJECT
 
@@ -16,7 +15,4 @@ public:
 
 protected:
     void perform() override;
-
-private:
-    NoteSheetData m_note;
 };

@@ -6,6 +6,7 @@
 #include "gui/print/frmstamparicevuta.h"
 
 #include "../../core/report/pdftext.h"
+#include "../../core/report/samplenote.h"
 #include "support/testfolder.h"
 
 #include <QLabel>
@@ -16,20 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-NoteSheetData sampleNote()
-{
-    NoteSheetData note;
-    note.numRic = QStringLiteral("125");
-    note.data = QStringLiteral("03/02/2025");
-    note.dataRitiro = QStringLiteral("07/02/2025");
-    note.oraRitiro = QStringLiteral("17:30");
-    note.totale = QStringLiteral("22,50");
-    note.cliRighe[0] = QStringLiteral("Bianchi Anna");
-    note.descrizioni[0] = QStringLiteral("Cappotto lavaggio a secco");
-    note.importi[0] = QStringLiteral("22,50");
-    return note;
-}
 
 // Records the message boxes shown while it lives.
 struct MessageLog
@@ -135,7 +122,7 @@ void TestNotePrint::printWindowPrintsBothCopiesWithTheStoredLogo()
     const QString text = pdfText(pdf);
     QCOMPARE(text.count("NOTA DI TINTORIA N. 125"), 2);
     QCOMPARE(text.count("07/02/2025 alle ore 17:30"), 2);
-    QCOMPARE(text.count("Cappotto lavaggio a secco"), 2);
+    QCOMPARE(text.count("Giacca lavaggio a secco"), 2);
     QVERIFY(!text.contains("Descrizione"));
     QVERIFY(!text.contains("0,00"));
     QVERIFY(pdfInfo(pdf).contains(QRegularExpression("Page size:\\s+842 x 595 pts")));
