@@ -1,0 +1,420 @@
+#include "customerfixture.h"
+
+#include "gui/customers/frmclienti.h"
+#include "gui/customers/frmricontatta.h"
+#include "gui/customers/frmtrovaclienti.h"
+#include "gui/shared/summarylistpanel.h"
+#include "store/archivio.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using F = TRecCliente::Field;
+using Kind = Messages::Kind;
+
+QList<TRecCliente> sampleArchive()
+{
+    return {
+        CustomerFixture::customer({{F::Cliente, "Verdi Luca"},
+                                   {F::ComuneRes, "Milano"},
+                                   {F::Recapito, "02 555"},
+                                   {F::Note, "paga sempre"},
+                                   {F::Questioni, "scontrino"}},
+                                  true),
+        CustomerFixture::customer({{F::Cliente, "Mario Rossi"},
+                                   {F::ComuneRes, "Roma"},
+                                   {F::ProvRes, "RM"},
+                                   {F::CapRes, "00100"},
+                                   {F::IndirizzoRes, "Via Appia 3"},
+                                   {F::Recapito, "06 123"},
+                                   {F::CodFisc, "RSSMRA80A01H501U"},
+                                   {F::Servizi, "Tende"},
+                                   {F::Tessera, "7"},
+                                   {F::Note, "cliente storico"},
+                                   {F::Questioni, "bottone perso"},
+                                   {F::File01, "ci.pdf"}},
+                                  true),
+        CustomerFixture::customer({{F::Cliente, "ROSSINI ANNA"}, {F::ComuneRes, "Romano di Lombardia"}}),
+        CustomerFixture::customer({{F::Cliente, "Bianchi Eva"}, {F::ComuneRes, "Torino"}}),
+    };
+}
+
+// Types the filters (by field name), presses Cerca and returns the lines listed.
+QStringList searchFor(TfrmTrovaClienti& search, const QList<QPair<QString, QString>>& filters)
+{
+    for (const auto& [name, text] : filters)
+        search.criterionField(name)->setText(text);
+    search.btnCerca->click();
+    return search.lines();
+}
+
+// Double-clicks the line that starts with `start`.
+bool chooseLine(SummaryListScreen& list, const QString& start)
+{
+    const QStringList lines = list.lines();
+    for (int row = 0; row < lines.size(); ++row) {
+        if (lines.at(row).startsWith(start)) {
+            list.panel()->selectRow(row);
+            const QRect rect = list.lstRecords->visualRect(list.lstRecords->currentIndex());
+            QTest::mousePress(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, '\0');
+    auto* random = QRandomGenerator::global();
+    for (char& byte : bytes)
+        byte = char(random->bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+class TestCustomerLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void searchScreenStartsOnTheFilters();
+    void filtersNarrowTheList();
+    void noFilterListsEveryoneSorted();
+    void chosenCustomerGoesOnTheCard();
+    void identicalLinesLoadTheLastCustomer();
+    void longNamesAreStillFound();
+    void noteModeFillsTheCustomerLines();
+    void noteModeWithoutChoiceKeepsTheLines();
+    void summaryModeGivesTheName();
+    void searchFailureKeepsTheFilters();
+    void damagedArchiveNeverCrashes();
+    void recontactListShowsTickedCustomers();
+    void recontactChoiceGoesOnTheCard();
+    void quickFindOnAnEmptyList();
+};
+
+void TestCustomerLists::searchScreenStartsOnTheFilters()
+{
+    CustomerFixture f;
+    TfrmTrovaClienti search;
+    search.lblMemory->setText("clienti");
+    search.show();
+    QCOMPARE(search.windowTitle(), " Trova clienti in archivio");
+    QVERIFY(search.panAvvio->isVisible());
+    QVERIFY(!search.panContainer->isVisible());
+    QCOMPARE(search.focusWidget(), search.criterionField("txtCliente"));
+    const QStringList names = {"txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
+                               "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote"};
+    for (const QString& name : names) {
+        QVERIFY2(search.criterionField(name), qPrintable(name));
+        QVERIFY(search.findChild<QWidget*>("eff" + name.mid(3)));
+    }
+    QVERIFY(!search.lblMemory->isVisible());
+}
+
+void TestCustomerLists::filtersNarrowTheList()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    TfrmTrovaClienti search;
+    search.show();
+    const QStringList lines = searchFor(search, {{"txtCliente", "rossi"}});
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith("Mario Rossi"));
+    QVERIFY(lines.at(1).startsWith("ROSSINI ANNA"));
+    QCOMPARE(search.lblConta->text(), "1");
+    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
+    QVERIFY(search.panContainer->isVisible());
+    QVERIFY(!search.panAvvio->isVisible());
+    QCOMPARE(search.focusWidget(), search.txtTrova);
+
+    TfrmTrovaClienti narrower;
+    narrower.show();
+    QCOMPARE(searchFor(narrower, {{"txtCliente", "rossi"}, {"txtComuneRes", "ROMA"}}).size(), 2);
+    TfrmTrovaClienti narrowest;
+    narrowest.show();
+    const QStringList one =
+        searchFor(narrowest, {{"txtCliente", "rossi"}, {"txtComuneRes", "roma"}, {"txtNote", "storico"}});
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(one.first(), "Mario Rossi                 Tel. 06 123           Servizi: Tende                           "
+                          "Tessera 7                cliente storico");
+    QCOMPARE(narrowest.lblConta->text(), "3");
+}
+
+void TestCustomerLists::noFilterListsEveryoneSorted()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    TfrmTrovaClienti search;
+    search.show();
+    const QStringList lines = searchFor(search, {});
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.at(0).startsWith("Bianchi Eva"));
+    QVERIFY(lines.at(1).startsWith("Mario Rossi"));
+    QVERIFY(lines.at(2).startsWith("ROSSINI ANNA"));
+    QVERIFY(lines.at(3).startsWith("Verdi Luca"));
+    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 4 schede.");
+}
+
+void TestCustomerLists::chosenCustomerGoesOnTheCard()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    TfrmClienti card;
+    card.show();
+    card.txtNote->setText("unsaved edit");
+    TfrmTrovaClienti search(&card);
+    search.lblMemory->setText("clienti");
+    search.setCustomerCard(&card);
+    search.show();
+    searchFor(search, {{"txtCliente", "rossi"}});
+    QVERIFY(chooseLine(search, "Mario Rossi"));
+    QVERIFY(!search.isVisible());
+    QCOMPARE(card.lblPosizione->text(), "2");
+    QCOMPARE(card.txtCliente->text(), "Mario Rossi");
+    QCOMPARE(card.txtNote->text(), "cliente storico");
+    QCOMPARE(card.lblFile01->text(), "ci.pdf");
+    QVERIFY(card.chkRicontatta->isChecked());
+    QVERIFY(search.lines().isEmpty());
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestCustomerLists::identicalLinesLoadTheLastCustomer()
+{
+    CustomerFixture f;
+    f.writeArchive({f.customer({{F::Cliente, "Gemello"}, {F::ComuneRes, "Primo"}}), f.customer({{F::Cliente, "Altro"}}),
+                    f.customer({{F::Cliente, "Gemello"}, {F::ComuneRes, "Secondo"}})});
+    TfrmClienti card;
+    card.show();
+    TfrmTrovaClienti search(&card);
+    search.lblMemory->setText(" clienti ");
+    search.setCustomerCard(&card);
+    search.show();
+    QCOMPARE(searchFor(search, {{"txtCliente", "gemello"}}).size(), 2);
+    QVERIFY(chooseLine(search, "Gemello"));
+    QCOMPARE(card.lblPosizione->text(), "3");
+    QCOMPARE(card.txtComuneRes->text(), "Secondo");
+}
+
+void TestCustomerLists::longNamesAreStillFound()
+{
+    CustomerFixture f;
+    const QString longName = "Bianchi Giovanni Battista Maria Luisa";
+    f.writeArchive({f.customer({{F::Cliente, "Bianchi Giovanni Battista"}}), f.customer({{F::Cliente, longName}})});
+    TfrmClienti card;
+    card.show();
+    TfrmTrovaClienti search(&card);
+    search.lblMemory->setText("clienti");
+    search.setCustomerCard(&card);
+    search.show();
+    QCOMPARE(searchFor(search, {{"txtCliente", "maria"}}).size(), 1);
+    QVERIFY(chooseLine(search, "Bianchi Giovanni Battista "));
+    QCOMPARE(card.txtCliente->text(), longName);
+    QCOMPARE(card.lblPosizione->text(), "2");
+}
+
+void TestCustomerLists::noteModeFillsTheCustomerLines()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    QWidget note;
+    std::array<QLineEdit*, 5> lines;
+    for (QLineEdit*& line : lines)
+        line = new QLineEdit("old", &note);
+    TfrmClienti card;
+    card.show();
+    QString mode;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        if (!search)
+            return 0;
+        mode = search->lblMemory->text();
+        search->show();
+        searchFor(*search, {{"txtCodFisc", "rssmra"}});
+        chooseLine(*search, "Mario Rossi");
+        return search->result();
+    });
+    TfrmTrovaClienti::importIntoNote(&note, lines);
+    QCOMPARE(mode, "ricevute");
+    QCOMPARE(lines[0]->text(), "Mario Rossi");
+    QCOMPARE(lines[1]->text(), "Via Appia 3");
+    QCOMPARE(lines[2]->text(), "00100 Roma RM");
+    QCOMPARE(lines[3]->text(), "Tel. 06 123");
+    QCOMPARE(lines[4]->text(), "Codice fiscale: RSSMRA80A01H501U");
+    QCOMPARE(card.lblPosizione->text(), "");
+    QCOMPARE(card.txtCliente->text(), "");
+
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        search->show();
+        searchFor(*search, {{"txtCliente", "bianchi"}});
+        chooseLine(*search, "Bianchi");
+        return 1;
+    });
+    TfrmTrovaClienti::importIntoNote(&note, lines);
+    QCOMPARE(lines[0]->text(), "Bianchi Eva");
+    QCOMPARE(lines[1]->text(), "");
+    QCOMPARE(lines[2]->text(), " Torino ");
+    QCOMPARE(lines[3]->text(), "Tel. ");
+    QCOMPARE(lines[4]->text(), "Codice fiscale: ");
+}
+
+void TestCustomerLists::noteModeWithoutChoiceKeepsTheLines()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    QWidget note;
+    std::array<QLineEdit*, 5> lines;
+    for (QLineEdit*& line : lines)
+        line = new QLineEdit("old", &note);
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        search->show();
+        searchFor(*search, {});
+        search->btnChiudi->click();
+        return 0;
+    });
+    TfrmTrovaClienti::importIntoNote(&note, lines);
+    for (QLineEdit* line : lines)
+        QCOMPARE(line->text(), "old");
+}
+
+void TestCustomerLists::summaryModeGivesTheName()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    QLineEdit txtCliente;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        if (search->lblMemory->text() != "riepilogo")
+            return 0;
+        search->show();
+        searchFor(*search, {{"txtComuneRes", "milano"}});
+        chooseLine(*search, "Verdi");
+        return 1;
+    });
+    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr, &txtCliente), "Verdi Luca");
+    QCOMPARE(txtCliente.text(), "Verdi Luca");
+
+    Dialogs::setExecHandler([](QDialog*) { return 0; });
+    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr), QString());
+}
+
+void TestCustomerLists::searchFailureKeepsTheFilters()
+{
+    CustomerFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir("Contatti.pro"));
+    TfrmTrovaClienti search;
+    search.show();
+    searchFor(search, {{"txtCliente", "rossi"}});
+    QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Plain, kArchiveFailureMessage}}));
+    QVERIFY(search.panAvvio->isVisible());
+    QVERIFY(!search.panContainer->isVisible());
+    QCOMPARE(search.criterionField("txtCliente")->text(), "rossi");
+}
+
+void TestCustomerLists::damagedArchiveNeverCrashes()
+{
+    CustomerFixture f;
+    QByteArray bytes = sampleArchive().at(1).bytes();
+    for (int i = 0; i < 40; ++i)
+        bytes += noise(TRecCliente::Size);
+    QByteArray allFull(TRecCliente::Size, char(0xFF)); // every length byte beyond its capacity
+    bytes += allFull + noise(1000);
+    f.folder.write("Contatti.pro", bytes);
+
+    TfrmClienti card;
+    card.show();
+    TfrmTrovaClienti search(&card);
+    search.lblMemory->setText("clienti");
+    search.setCustomerCard(&card);
+    search.show();
+    QCOMPARE(searchFor(search, {}).size(), 42);
+    QVERIFY(chooseLine(search, "Mario Rossi"));
+    QCOMPARE(card.lblPosizione->text(), "1");
+
+    TfrmRicontatta list(&card);
+    list.setCustomerCard(&card);
+    list.show();
+    QVERIFY(list.lines().size() >= 1);
+    for (const QString& line : list.lines())
+        QVERIFY(!line.contains(QChar(u'\n')) && !line.contains(QChar(u'\r')));
+    list.panel()->selectRow(int(list.lines().size()) - 1);
+    list.openChosenLine();
+    QVERIFY(f.shown.isEmpty());
+
+    card.cmdUltimo->click();
+    QCOMPARE(card.lblPosizione->text(), "42");
+    QCOMPARE(card.txtCliente->text().size(), 50);
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestCustomerLists::recontactListShowsTickedCustomers()
+{
+    CustomerFixture f;
+    QList<TRecCliente> archive = sampleArchive();
+    QByteArray neither = f.customer({{F::Cliente, "Senza valore"}}).bytes();
+    neither.replace(1973, 3, QByteArray(3, '\0'));
+    f.writeArchive(archive);
+    f.folder.write("Contatti.pro", f.archive() + neither);
+
+    TfrmRicontatta list;
+    list.show();
+    QCOMPARE(list.windowTitle(), " Riepilogo clienti da ricontattare");
+    const QStringList lines = list.lines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), "Mario Rossi                 Tel. 06 123           Servizi: Tende                           "
+                          "Tessera 7                bottone perso");
+    QVERIFY(lines.at(1).startsWith("Verdi Luca"));
+    QVERIFY(lines.at(1).endsWith("  scontrino"));
+    QCOMPARE(list.focusWidget(), list.txtTrova);
+    QVERIFY(!list.findChild<QLabel*>("lblMemory"));
+}
+
+void TestCustomerLists::recontactChoiceGoesOnTheCard()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    TfrmClienti card;
+    card.show();
+    Dialogs::setExecHandler([](QDialog* dialog) {
+        auto* list = qobject_cast<TfrmRicontatta*>(dialog);
+        if (!list)
+            return 0;
+        list->show();
+        chooseLine(*list, "Verdi");
+        return 1;
+    });
+    card.cmdRicontatta->click();
+    QCOMPARE(card.lblPosizione->text(), "1");
+    QCOMPARE(card.txtCliente->text(), "Verdi Luca");
+    QCOMPARE(card.txtQuestioni->text(), "scontrino");
+}
+
+void TestCustomerLists::quickFindOnAnEmptyList()
+{
+    CustomerFixture f;
+    f.writeArchive({f.customer({{F::Cliente, "Nessuno da richiamare"}})});
+    TfrmRicontatta list;
+    list.show();
+    QVERIFY(list.lines().isEmpty());
+    list.txtTrova->setText("x");
+    list.btnTrova->click();
+    QCOMPARE(f.shown, QList<CustomerFixture::Shown>(
+                          {{Kind::Plain, "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
+}
+
+QTEST_MAIN(TestCustomerLists)
+#include "test_customer_lists.moc"
