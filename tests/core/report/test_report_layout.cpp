@@ -245,6 +245,10 @@ void TestReportLayout::multiPagePdfCarriesEveryLineAndProperties()
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Title:\\s+Elenco clienti\\n")));
     QVERIFY(info.contains(QRegularExpression("Creator:\\s+Brisella\\n")));
+    // The subject travels in the document's XMP metadata.
+    QVERIFY(pdfTool("pdfinfo", {"-meta", pdf})
+                .contains("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">"
+                          "Riepilogo dati</rdf:li>"));
     const QString text = pdfText(pdf);
     QCOMPARE(text.count("Riepilogo"), 1);
     QCOMPARE(text.count("Intestazione"), 2);
