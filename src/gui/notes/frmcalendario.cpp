@@ -1,0 +1,81 @@
+#include "gui/notes/frmcalendario.h"
+
+#include "clock.h"
+#include "gui/notes/frmricevute.h"
+#include "notes/noterules.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+const QString TfrmCalendario::kIssueDate = QStringLiteral("ricevute_data");
+const QString TfrmCalendario::kPickUpDate = QStringLiteral("ricevute_data_ritiro");
+
+TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("TfrmCalendario"));
+    setWindowTitle(QStringLiteral(" Importazione data"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    lblTitolo = new QLabel(QStringLiteral("Importare una data:"), this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f5f99;"));
+
+    const QDate today = Clock::today();
+    calAppuntamenti = new QCalendarWidget(this);
+    calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
+    calAppuntamenti->setGridVisible(true);
+    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setSelectedDate(today);
+    QTextCharFormat todayMark;
+    todayMark.setFontWeight(QFont::Bold);
+    todayMark.setForeground(QColor(0xc6, 0x28, 0x28));
+    calAppuntamenti->setDateTextFormat(today, todayMark);
+
+    btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
+    btnImportaData->setObjectName(QStringLiteral("btnImportaData"));
+    btnImportaData->setDefault(true);
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    for (QPushButton* button : {btnImportaData, btnAnnulla})
+        button->setMinimumWidth(100);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnImportaData);
+    buttons->addWidget(btnAnnulla);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addWidget(lblTitolo);
+    layout->addWidget(calAppuntamenti);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::importDate);
+    connect(calAppuntamenti, &QCalendarWidget::activated, this, &TfrmCalendario::importDate);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmCalendario::importDate()
+{
+    QLineEdit* target = nullptr;
+    if (lblMemory->text() == kIssueDate)
+        target = m_editor->txtData;
+    else if (lblMemory->text() == kPickUpDate)
+        target = m_editor->txtDataRitiro;
+    if (!target)
+        return;
+    target->setText(NoteRules::dateText(calAppuntamenti->selectedDate()));
+    accept();
+}

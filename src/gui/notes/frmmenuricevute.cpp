@@ -1,0 +1,218 @@
+#include "gui/notes/frmmenuricevute.h"
+
+#include "clock.h"
+#include "gui/app/picture.h"
+#include "gui/app/shell.h"
+#include "gui/notes/frmricevute.h"
+#include "gui/notes/notesguide.h"
+#include "gui/platform/messages.h"
+#include "gui/print/frmlogo.h"
+#include "gui/widgets/enterchain.h"
+#include "gui/widgets/highlightframe.h"
+#include "gui/widgets/keyfilter.h"
+#include "notes/noterules.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+const QString TfrmMenuRicevute::kToMainMenu = QStringLiteral("avvio");
+const QString TfrmMenuRicevute::kToNoteEditor = QStringLiteral("ricevute");
+
+namespace {
+
+const QString kFourDigits = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+QString picture(const QString& name)
+{
+    return QStringLiteral(":/notes/pictures/%1.svg").arg(name);
+}
+
+const char* const kStyle = R"(
+#yearBox { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 10px; }
+#yearBox QLabel { background: transparent; border: none; }
+#intAnnoPreventivi { color: #1f5f99; font-size: 17pt; font-weight: bold; }
+#titAnnoPreventivi { color: #37474f; font-size: 12pt; }
+#txtAnnoPreventivi { font-size: 16pt; font-weight: bold; color: #0d3c66; border: 1px solid #b9c6d3;
+                     border-radius: 4px; padding: 2px 6px; background: #ffffff; }
+#btnApriPreventivi { font-size: 12pt; font-weight: bold; padding: 6px 26px; }
+#lblInfo { color: #455a64; font-size: 11pt; }
+#lnkWeb { font-size: 11pt; }
+)";
+
+} // namespace
+
+TfrmMenuRicevute::TfrmMenuRicevute(TfrmRicevute* editor, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_editor(editor)
+{
+    setObjectName(QStringLiteral("TfrmMenuRicevute"));
+    setWindowTitle(QStringLiteral(" Brisella - Emissione note di tintoria"));
+    setWindowState(Qt::WindowMaximized);
+    setMinimumSize(900, 640);
+    setStyleSheet(QString::fromUtf8(kStyle));
+    NotesGuide::contribute();
+
+    lblMemory = new QLabel(kToMainMenu, this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    auto* imgTitolo =
+        new Picture(QStringLiteral("imgTitolo"), picture(QStringLiteral("ticket")), QSize(120, 120), this);
+    auto* icoLogo01 = new Picture(QStringLiteral("icoLogo01"), picture(QStringLiteral("hanger")), QSize(44, 44), this);
+    auto* icoLogo02 = new Picture(QStringLiteral("icoLogo02"), picture(QStringLiteral("shirt")), QSize(44, 44), this);
+    auto* icoLogo03 = new Picture(QStringLiteral("icoLogo03"), picture(QStringLiteral("drop")), QSize(44, 44), this);
+
+    imgEmail = new Picture(QStringLiteral("imgEmail"), QStringLiteral(":/icons/logo.svg"), QSize(30, 30), this);
+    imgEmail->setClickable(true);
+    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"), this);
+    imgGuida = new Picture(QStringLiteral("imgGuida"), QStringLiteral(":/icons/guide.svg"), QSize(44, 44), this);
+    imgGuida->setClickable(true);
+    imgGuida->setToolTip(QStringLiteral("Guida"));
+    imgEsci = new Picture(QStringLiteral("imgEsci"), QStringLiteral(":/icons/exit.svg"), QSize(44, 44), this);
+    imgEsci->setClickable(true);
+    imgEsci->setToolTip(QStringLiteral("Esci"));
+
+    auto* decorations = new QHBoxLayout;
+    decorations->setSpacing(18);
+    decorations->addStretch();
+    for (Picture* icon : {icoLogo01, icoLogo02, icoLogo03})
+        decorations->addWidget(icon);
+    decorations->addStretch();
+
+    auto* logoLink = new QHBoxLayout;
+    logoLink->setSpacing(8);
+    logoLink->addStretch();
+    logoLink->addWidget(imgEmail);
+    logoLink->addWidget(lnkWeb);
+    logoLink->addStretch();
+
+    auto* commands = new QHBoxLayout;
+    commands->setContentsMargins(20, 0, 20, 16);
+    commands->addStretch();
+    commands->addWidget(imgGuida);
+    commands->addSpacing(12);
+    commands->addWidget(imgEsci);
+
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(16);
+    centre->addStretch(2);
+    centre->addWidget(imgTitolo, 0, Qt::AlignHCenter);
+    centre->addWidget(buildYearBox(), 0, Qt::AlignHCenter);
+    centre->addLayout(logoLink);
+    centre->addSpacing(12);
+    centre->addLayout(decorations);
+    centre->addStretch(3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(centre, 1);
+    layout->addLayout(commands);
+
+    KeyFilter::digitsOnly(txtAnnoPreventivi);
+    EnterChain::onEnter(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
+    EnterChain::onEnter(btnApriPreventivi, [this] { btnApriPreventivi->click(); });
+
+    connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuRicevute::openYear);
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmMenuRicevute::openLogo);
+    connect(imgEmail, &Picture::clicked, this, &TfrmMenuRicevute::openLogo);
+    connect(imgGuida, &Picture::clicked, this, [this] { NotesGuide::show(this); });
+    connect(imgEsci, &Picture::clicked, this, &QWidget::close);
+}
+
+QWidget* TfrmMenuRicevute::buildYearBox()
+{
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("yearBox"));
+    box->setFixedWidth(560);
+
+    intAnnoPreventivi = new QLabel(QStringLiteral("Emissione note di tintoria"), box);
+    intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
+    intAnnoPreventivi->setAlignment(Qt::AlignCenter);
+    titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), box);
+    titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
+    txtAnnoPreventivi = new QLineEdit(box);
+    txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi->setMaxLength(4);
+    txtAnnoPreventivi->setAlignment(Qt::AlignCenter);
+    txtAnnoPreventivi->setFixedWidth(100);
+    btnApriPreventivi = new QPushButton(QIcon(QStringLiteral(":/icons/open.svg")), QStringLiteral("Apri"), box);
+    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
+    lblInfo = new QLabel(QStringLiteral("In questo ambiente \u00E8 possibile gestire le note di tintoria da "
+                                        "rilasciare ai propri clienti."),
+                         box);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setWordWrap(true);
+    lblInfo->setAlignment(Qt::AlignCenter);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->setSpacing(10);
+    yearRow->addStretch();
+    yearRow->addWidget(titAnnoPreventivi);
+    yearRow->addWidget(txtAnnoPreventivi);
+    yearRow->addSpacing(6);
+    yearRow->addWidget(btnApriPreventivi);
+    yearRow->addStretch();
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(28, 22, 28, 22);
+    layout->setSpacing(16);
+    layout->addWidget(intAnnoPreventivi);
+    layout->addLayout(yearRow);
+    layout->addWidget(lblInfo);
+    HighlightFrame::attach(txtAnnoPreventivi, QStringLiteral("effAnnoPreventivi"));
+    return box;
+}
+
+void TfrmMenuRicevute::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    txtAnnoPreventivi->setText(Clock::today().toString(QStringLiteral("yyyy")));
+    lblMemory->setText(kToMainMenu);
+    txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMenuRicevute::openYear()
+{
+    const QString year = txtAnnoPreventivi->text();
+    if (!NoteRules::isFourCharacterYear(year)) {
+        Messages::warning(this, kFourDigits);
+        txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_editor->openYear(year);
+    lblMemory->setText(kToNoteEditor);
+    close();
+}
+
+void TfrmMenuRicevute::openLogo()
+{
+    TfrmLogo::open(this);
+}
+
+void TfrmMenuRicevute::closeEvent(QCloseEvent* event)
+{
+    // The menu hides itself by handing over to the next screen.
+    event->ignore();
+    if (lblMemory->text() == kToNoteEditor)
+        Shell::switchScreen(this, m_editor);
+    else
+        Shell::returnToMainMenu(this);
+}
+
+void TfrmMenuRicevute::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient wash(0, 0, 0, height());
+    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
+    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
+    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
+    painter.fillRect(rect(), wash);
+}

@@ -1,0 +1,144 @@
+#include "gui/notes/frmnumerazione.h"
+
+#include "gui/app/picture.h"
+#include "gui/platform/messages.h"
+#include "gui/widgets/enterchain.h"
+#include "gui/widgets/highlightframe.h"
+#include "gui/widgets/keyfilter.h"
+#include "notes/notenumbering.h"
+#include "store/settings.h"
+#include "store/shorttext.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+const QString TfrmNumerazione::kFromNoteEditor = QStringLiteral("ricevute");
+
+namespace {
+constexpr int kStartLength = 5;
+}
+
+TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmNumerazione"));
+    setWindowTitle(QStringLiteral(" Impostazione inizio numerazione documenti"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    auto* imgLogo =
+        new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/notes/pictures/numbering.svg"), QSize(72, 72), this);
+    auto* imgBullet01 =
+        new Picture(QStringLiteral("imgBullet01"), QStringLiteral(":/notes/pictures/bullet.svg"), QSize(14, 14), this);
+    auto* lblSpiegazione =
+        new QLabel(QStringLiteral("Numero assegnato alla prima nota di tintoria di un archivio annuale vuoto."), this);
+    lblSpiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
+    lblSpiegazione->setWordWrap(true);
+    lblSpiegazione->setStyleSheet(QStringLiteral("color: #455a64;"));
+
+    grpNumerazione = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    grpNumerazione->setObjectName(QStringLiteral("grpNumerazione"));
+    auto* icoMano = new Picture(QStringLiteral("icoMano"), QStringLiteral(":/notes/pictures/hand.svg"), QSize(32, 32),
+                                grpNumerazione);
+    txtInizio = new QLineEdit(QStringLiteral("1"), grpNumerazione);
+    txtInizio->setObjectName(QStringLiteral("txtInizio"));
+    txtInizio->setMaxLength(kStartLength);
+    txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->setFixedWidth(110);
+    QFont large = txtInizio->font();
+    large.setPointSize(large.pointSize() + 4);
+    large.setBold(true);
+    txtInizio->setFont(large);
+    auto* group = new QHBoxLayout(grpNumerazione);
+    group->setContentsMargins(16, 14, 16, 14);
+    group->addWidget(icoMano);
+    group->addSpacing(8);
+    group->addWidget(txtInizio);
+    group->addStretch();
+    effInizio = HighlightFrame::attach(txtInizio, QStringLiteral("effInizio"));
+
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    for (QPushButton* button : {btnApplica, btnAnnulla})
+        button->setMinimumWidth(120);
+
+    auto* explanation = new QHBoxLayout;
+    explanation->addWidget(imgBullet01, 0, Qt::AlignTop);
+    explanation->addWidget(lblSpiegazione, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(explanation);
+    right->addWidget(grpNumerazione);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(imgLogo, 0, Qt::AlignTop);
+    top->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnApplica);
+    buttons->addWidget(btnAnnulla);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 14);
+    layout->setSpacing(14);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    setFixedWidth(460);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    KeyFilter::digitsOnly(txtInizio);
+    EnterChain::onEnter(txtInizio, [this] { btnApplica->setFocus(Qt::TabFocusReason); });
+    txtInizio->installEventFilter(this);
+    setTabOrder(txtInizio, btnApplica);
+    setTabOrder(btnApplica, btnAnnulla);
+
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::apply);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmNumerazione::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (lblMemory->text() == kFromNoteEditor)
+        txtInizio->setText(Settings::numberingStart());
+    if (ShortText::trimmed(txtInizio->text()).isEmpty())
+        txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmNumerazione::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtInizio && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            normaliseStart();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmNumerazione::normaliseStart()
+{
+    txtInizio->setText(NoteNumbering::normaliseStart(txtInizio->text(), kStartLength));
+}
+
+void TfrmNumerazione::apply()
+{
+    // The field normally loses the focus to the button first; normalising again changes nothing then.
+    normaliseStart();
+    if (lblMemory->text() == kFromNoteEditor && !Settings::setNumberingStart(ShortText::trimmed(txtInizio->text()))) {
+        Messages::error(this, QStringLiteral("Unable to write to ") + Settings::filePath());
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,751 @@
+#include "gui/app/guide.h"
+#include "gui/notes/frmcalendario.h"
+#include "gui/notes/frmnumerazione.h"
+#include "notesfixture.h"
+
+#include <QCalendarWidget>
+#include <QListView>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString kInserted = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
+const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+// The ShortText at `offset`: its length byte and characters.
+QByteArray shortTextAt(const QByteArray& record, int offset)
+{
+    const int length = quint8(record.at(offset));
+    return record.mid(offset, length + 1);
+}
+
+QByteArray shortText(const QByteArray& latin1)
+{
+    return char(latin1.size()) + latin1;
+}
+
+} // namespace
+
+class TestFrmRicevute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newNoteInEmptyYear();
+    void saveWarnsForEachMissingFieldInOrder_data();
+    void saveWarnsForEachMissingFieldInOrder();
+    void savedNoteIsStoredAtTheRecordOffsets();
+    void savingAStoredNoteRewritesItInPlace();
+    void browsingShowsEveryField();
+    void paidFlagOfAnotherValueLeavesTheBoxAsItWas();
+    void duplicate();
+    void numberingStartAndCount();
+    void numberingDialogAppliesTheStart();
+    void numberingDialogReportsAFailedWrite();
+    void amountNormalisedOnLeaving_data();
+    void amountNormalisedOnLeaving();
+    void amountKeys();
+    void totalOfFourteenTenths();
+    void saveNormalisesTheAmountBeingTyped();
+    void enterChain();
+    void priceListBox();
+    void addingItemsFillsTheFirstFreeLine();
+    void dateFieldsAndCalendar();
+    void archiveFailures();
+    void closingStoresTheLaundryLines();
+    void guideHasTwelveParagraphs();
+    void printAndPreviewOpenTheirWindows();
+    void dialogCommandsFollowTheirOpeners();
+    void customerImportOpensTheSearchForNotes();
+    void anyTextInAnyFieldIsSafe();
+};
+
+void TestFrmRicevute::newNoteInEmptyYear()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    QCOMPARE(world.field<QLabel>(QStringLiteral("panInfo"))->text(),
+             QStringLiteral("Pronto per archiviare una nuova ricevuta..."));
+    world.open();
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("1"));
+    QCOMPARE(world.field(QStringLiteral("txtData"))->text(), QStringLiteral("09/03/2016"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("---"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtCliRigo01")));
+    QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2016"));
+    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2016.ric"))));
+    QVERIFY(world.shown.isEmpty());
+
+    world.fillRequired();
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kInserted}));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+
+    world.click(QStringLiteral("cmdNuovo"));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("2"));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
+    QCOMPARE(world.field(QStringLiteral("txtLavRigo01"))->text(), QStringLiteral("Lavanderia Stella"));
+}
+
+void TestFrmRicevute::saveWarnsForEachMissingFieldInOrder_data()
+{
+    QTest::addColumn<QStringList>("emptied");
+    QTest::addColumn<QString>("filler");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("warning");
+
+    const QString prefix = QStringLiteral("Attenzione: per salvare la nota di tintoria \u00E8 necessario ");
+    const QStringList all{QStringLiteral("txtNumRic"),        QStringLiteral("txtData"),
+                          QStringLiteral("txtLavRigo01"),     QStringLiteral("txtCliRigo01"),
+                          QStringLiteral("txtDescrizione01"), QStringLiteral("txtDataRitiro"),
+                          QStringLiteral("txtOraRitiro")};
+    const QStringList warnings{QStringLiteral("indicare il numero progressivo assegnato al documento."),
+                               QStringLiteral("indicare la data di emissione."),
+                               QStringLiteral("indicare la denominazione della lavanderia."),
+                               QStringLiteral("indicare il nome del cliente."),
+                               QStringLiteral("compilare il primo campo della descrizione dei servizi forniti."),
+                               QStringLiteral("indicare la data prevista per il ritiro dei capi da parte del cliente."),
+                               QStringLiteral("indicare l'ora prevista per il ritiro dei capi da parte del cliente.")};
+    // With every field from the i-th on emptied, the i-th is the one reported.
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i])) << all.mid(i) << QString() << all[i] << prefix + warnings[i];
+    QTest::newRow("blanks count as empty") << QStringList{QStringLiteral("txtCliRigo01")} << QStringLiteral(" \t ")
+                                           << "txtCliRigo01" << prefix + warnings[3];
+}
+
+void TestFrmRicevute::saveWarnsForEachMissingFieldInOrder()
+{
+    QFETCH(QStringList, emptied);
+    QFETCH(QString, filler);
+    QFETCH(QString, focused);
+    QFETCH(QString, warning);
+
+    EditorWorld world;
+    world.fillRequired();
+    for (const QString& name : emptied)
+        world.field(name)->setText(filler);
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning, warning}}));
+    QCOMPARE(world.editor.focusWidget(), world.field(focused));
+    QCOMPARE(world.archive().size(), 0);
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
+}
+
+void TestFrmRicevute::savedNoteIsStoredAtTheRecordOffsets()
+{
+    EditorWorld world;
+    world.fillRequired();
+    world.field(QStringLiteral("txtLavRigo02"))->setText(QStringLiteral("  Via Roma 1  "));
+    world.field(QStringLiteral("txtCliRigo05"))->setText(QStringLiteral("Codice fiscale: RSSMRA80A01H501U"));
+    world.field(QStringLiteral("txtDescrizione03"))->setText(QStringLiteral("Giacca \u20AC"));
+    world.field(QStringLiteral("txtDescrizione14"))->setText(QStringLiteral("Ultima"));
+    QLineEdit* first = world.field(QStringLiteral("txtImporto01"));
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("10"));
+    QLineEdit* third = world.field(QStringLiteral("txtImporto03"));
+    third->setFocus();
+    QTest::keyClicks(third, QStringLiteral("2,5"));
+    world.field<QCheckBox>(QStringLiteral("chkDaSaldare"))->setChecked(true);
+    world.click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kInserted}));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("12,50"));
+    const QByteArray file = world.archive();
+    QCOMPARE(file.size(), TRecRicevuta::Size);
+    QCOMPARE(shortTextAt(file, 0), shortText("1"));
+    QCOMPARE(shortTextAt(file, 21), shortText("09/03/2016"));
+    QCOMPARE(shortTextAt(file, 32), shortText("12/03/2016"));
+    QCOMPARE(shortTextAt(file, 43), shortText("17:30"));
+    QCOMPARE(shortTextAt(file, 49), shortText("Lavanderia Stella"));
+    QCOMPARE(shortTextAt(file, 170), shortText("Via Roma 1"));
+    QCOMPARE(shortTextAt(file, 654), shortText("Mario Rossi"));
+    QCOMPARE(shortTextAt(file, 1138), shortText("Codice fiscale: RSSMRA80A01H501U"));
+    QCOMPARE(shortTextAt(file, 1259), shortText("Camicia"));
+    QCOMPARE(shortTextAt(file, 1315), shortText("10,00"));
+    QCOMPARE(shortTextAt(file, 1328), shortText(""));
+    QCOMPARE(shortTextAt(file, 1384), shortText(""));
+    QCOMPARE(shortTextAt(file, 1397), shortText("Giacca \x80"));
+    QCOMPARE(shortTextAt(file, 1453), shortText("2,50"));
+    QCOMPARE(shortTextAt(file, 2156), shortText("Ultima"));
+    QCOMPARE(shortTextAt(file, 2212), shortText(""));
+    QCOMPARE(shortTextAt(file, 2225), shortText("12,50"));
+    QCOMPARE(file.mid(2241, 3), QByteArray("\x02\x53\xEC"));
+}
+
+void TestFrmRicevute::savingAStoredNoteRewritesItInPlace()
+{
+    EditorWorld world;
+    world.storeNotes(QStringLiteral("2016"), 3);
+    const QByteArray before = world.archive();
+    world.click(QStringLiteral("cmdUltimo"));
+    world.click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    world.field(QStringLiteral("txtDataRitiro"))->setText(QStringLiteral("20/02/2016"));
+    world.field(QStringLiteral("txtOraRitiro"))->setText(QStringLiteral("9:00"));
+    world.field<QCheckBox>(QStringLiteral("chkDaSaldare"))->setChecked(true);
+    world.click(QStringLiteral("cmdSalva"));
+
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kSaved}));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    const QByteArray after = world.archive();
+    QCOMPARE(after.size(), before.size());
+    const int R = TRecRicevuta::Size;
+    QCOMPARE(after.left(R), before.left(R));
+    QCOMPARE(after.mid(2 * R), before.mid(2 * R));
+    QCOMPARE(after.mid(R + 2241, 3), QByteArray("\x02\x53\xEC"));
+    QCOMPARE(before.mid(R + 2241, 3), QByteArray("\x02\x4E\x6F"));
+    QCOMPARE(shortTextAt(after.mid(R, R), 43), shortText("9:00"));
+}
+
+void TestFrmRicevute::browsingShowsEveryField()
+{
+    EditorWorld world;
+    world.click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(world.lastShown(),
+             (Shown{Messages::Kind::Information, QStringLiteral("L'archivio non contiene nessuna scheda.")}));
+
+    world.storeNotes(QStringLiteral("2016"), 3, kYes);
+    world.field(QStringLiteral("txtLavRigo01"))->setText(QStringLiteral("Altra lavanderia"));
+    world.click(QStringLiteral("cmdIndietro")); // from a new note to the first one
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("1"));
+    QCOMPARE(world.field(QStringLiteral("txtLavRigo01"))->text(), QStringLiteral("Lavanderia Stella"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("1,00"));
+    QVERIFY(world.field<QCheckBox>(QStringLiteral("chkDaSaldare"))->isChecked());
+
+    world.click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QStringLiteral("Cliente 2"));
+    world.click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto01"))->text(), QStringLiteral("3,00"));
+    world.click(QStringLiteral("cmdAvanti")); // on the last note: nothing happens
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("3"));
+    QCOMPARE(world.shown.size(), 1);
+
+    // Lists hand a note over by its position.
+    QVERIFY(world.editor.showStoredNote(2));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("2"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+}
+
+void TestFrmRicevute::paidFlagOfAnotherValueLeavesTheBoxAsItWas()
+{
+    EditorWorld world;
+    world.storeNotes(QStringLiteral("2016"), 1, QStringLiteral("Ni"));
+    world.storeNotes(QStringLiteral("2016"), 1, kNo);
+    auto* paid = world.field<QCheckBox>(QStringLiteral("chkDaSaldare"));
+    paid->setChecked(true);
+    world.click(QStringLiteral("cmdPrimo"));
+    QVERIFY(paid->isChecked());
+    world.click(QStringLiteral("cmdAvanti"));
+    QVERIFY(!paid->isChecked());
+    world.click(QStringLiteral("cmdIndietro"));
+    QVERIFY(!paid->isChecked());
+}
+
+void TestFrmRicevute::duplicate()
+{
+    const QString refused = QStringLiteral("Attenzione: la duplicazione di una nota di tintoria pu\u00F2 avvenire "
+                                           "soltanto dopo che questa \u00E8 stata inserita in archivio.");
+    EditorWorld world;
+    world.field(QStringLiteral("txtCliRigo01"))->setText(QStringLiteral("Mario Rossi"));
+    world.click(QStringLiteral("cmdDuplica"));
+    QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning, refused}}));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("1"));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QStringLiteral("Mario Rossi"));
+
+    world.storeNotes(QStringLiteral("2016"), 2, kYes);
+    world.click(QStringLiteral("cmdUltimo"));
+    world.click(QStringLiteral("cmdDuplica"));
+    QCOMPARE(world.lastShown(),
+             (Shown{Messages::Kind::Information,
+                    QStringLiteral("E' ora possibile apportare le proprie modifiche alla nota di tintoria corrente."
+                                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")}));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QString());
+    QCOMPARE(world.field(QStringLiteral("txtData"))->text(), QStringLiteral("09/03/2016"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QStringLiteral("Cliente 2"));
+    QVERIFY(world.field<QCheckBox>(QStringLiteral("chkDaSaldare"))->isChecked());
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtNumRic")));
+
+    // The copy has no number: it cannot be stored without one.
+    const QByteArray before = world.archive();
+    world.field(QStringLiteral("txtDataRitiro"))->setText(QStringLiteral("12/03/2016"));
+    world.field(QStringLiteral("txtOraRitiro"))->setText(QStringLiteral("10:00"));
+    world.click(QStringLiteral("cmdSalva"));
+    QVERIFY(world.lastShown().text.contains(QStringLiteral("numero progressivo")));
+    QCOMPARE(world.archive(), before);
+
+    QTest::keyClicks(world.field(QStringLiteral("txtNumRic")), QStringLiteral("3"));
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kInserted}));
+    QCOMPARE(world.archive().size(), 3 * TRecRicevuta::Size);
+}
+
+void TestFrmRicevute::numberingStartAndCount()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    world.folder.write(QStringLiteral("Lavanderia.ini"), "[Numerazione Note]\r\nInizio=100\r\n");
+    world.storeNotes(QStringLiteral("2016"), 5);
+    world.open();
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("105"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblInizio"))->text(), QStringLiteral("100"));
+
+    // A start that is not a whole number: the note is cleared but gets neither number nor date.
+    world.folder.write(QStringLiteral("Lavanderia.ini"), "[Numerazione Note]\r\nInizio=1,5\r\n");
+    world.field(QStringLiteral("txtCliRigo01"))->setText(QStringLiteral("Mario Rossi"));
+    world.click(QStringLiteral("cmdNuovo"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
+}
+
+void TestFrmRicevute::numberingDialogAppliesTheStart()
+{
+    EditorWorld world;
+    world.storeNotes(QStringLiteral("2016"), 3);
+    QString title;
+    QString shownStart;
+    QString focusAfterEnter;
+    world.onDialog = [&](QDialog* dialog) {
+        auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
+        title = numbering->windowTitle();
+        numbering->show();
+        shownStart = numbering->txtInizio->text();
+        numbering->txtInizio->selectAll();
+        QTest::keyClicks(numbering->txtInizio, QStringLiteral("5x0"));
+        QTest::keyClick(numbering->txtInizio, Qt::Key_Return);
+        focusAfterEnter = numbering->focusWidget()->objectName();
+        numbering->btnApplica->click();
+        return numbering->result();
+    };
+    world.click(QStringLiteral("impNumerazione"));
+    QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmNumerazione")});
+    QCOMPARE(title, QStringLiteral(" Impostazione inizio numerazione documenti"));
+    QCOMPARE(shownStart, QStringLiteral("1"));
+    QCOMPARE(focusAfterEnter, QStringLiteral("btnApplica"));
+    QVERIFY(world.folder.read(QStringLiteral("Lavanderia.ini")).contains("Inizio=50"));
+    // The number already proposed stays; the next new note uses the start.
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("1"));
+    world.click(QStringLiteral("cmdNuovo"));
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("53"));
+
+    // Emptied, the field shows 1 again once left; leading zeros go.
+    QString afterEmptying;
+    world.onDialog = [&](QDialog* dialog) {
+        auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
+        numbering->show();
+        QApplication::setActiveWindow(numbering);
+        shownStart = numbering->txtInizio->text();
+        numbering->txtInizio->clear();
+        numbering->btnAnnulla->setFocus();
+        afterEmptying = numbering->txtInizio->text();
+        numbering->txtInizio->setText(QStringLiteral("007"));
+        numbering->btnApplica->click();
+        return numbering->result();
+    };
+    world.click(QStringLiteral("impNumerazione"));
+    QCOMPARE(shownStart, QStringLiteral("50"));
+    QCOMPARE(afterEmptying, QStringLiteral("1"));
+    QVERIFY(world.folder.read(QStringLiteral("Lavanderia.ini")).contains("Inizio=7"));
+}
+
+void TestFrmRicevute::numberingDialogReportsAFailedWrite()
+{
+    EditorWorld world;
+    QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("Lavanderia.ini"))));
+    bool stayedOpen = false;
+    world.onDialog = [&](QDialog* dialog) {
+        auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
+        numbering->show();
+        numbering->txtInizio->setText(QStringLiteral("20"));
+        numbering->btnApplica->click();
+        stayedOpen = numbering->isVisible() && numbering->result() == 0;
+        return 0;
+    };
+    world.click(QStringLiteral("impNumerazione"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(world.shown,
+             (QList<Shown>{{Messages::Kind::Error, QStringLiteral("Unable to write to ") +
+                                                       world.folder.file(QStringLiteral("Lavanderia.ini"))}}));
+}
+
+void TestFrmRicevute::amountNormalisedOnLeaving_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("2,675") << QStringLiteral("2,675") << "2,67";
+    QTest::newRow("12") << QStringLiteral("12") << "12,00";
+    QTest::newRow("007,1") << QStringLiteral("007,1") << "7,10";
+    QTest::newRow(",5") << QStringLiteral(",5") << "0,50";
+    QTest::newRow("pasted 1.5") << QStringLiteral("1.5") << "0,00";
+    QTest::newRow("pasted 3,,4") << QStringLiteral("3,,4") << "0,00";
+    QTest::newRow("blanks") << QStringLiteral("   ") << "";
+}
+
+void TestFrmRicevute::amountNormalisedOnLeaving()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    EditorWorld world;
+    QLineEdit* amount = world.field(QStringLiteral("txtImporto01"));
+    amount->setFocus();
+    amount->setText(text);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    QCOMPARE(amount->text(), left);
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtDescrizione02")));
+}
+
+void TestFrmRicevute::amountKeys()
+{
+    EditorWorld world;
+    QLineEdit* amount = world.field(QStringLiteral("txtImporto02"));
+    auto* total = world.field<QLabel>(QStringLiteral("txtTotale"));
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("1a2.-, 5"));
+    QCOMPARE(amount->text(), QStringLiteral("12,5"));
+
+    // Any key, even a discarded one, makes the total stale.
+    const QList<std::function<void()>> keys{
+        [&] { QTest::keyClick(amount, Qt::Key_A); },
+        [&] { QTest::keyClick(amount, Qt::Key_Home); },
+        [&] { QTest::keyClick(amount, Qt::Key_Left); },
+        [&] { QTest::keyClick(amount, Qt::Key_7); },
+    };
+    for (const auto& press : keys) {
+        world.click(QStringLiteral("btnTotale"));
+        QCOMPARE(total->text(), QStringLiteral("12,50"));
+        amount->setFocus();
+        press();
+        QCOMPARE(total->text(), QStringLiteral("---"));
+    }
+    // Pressing the total button left the field, which became 12,50 before Left and 7 took effect.
+    QCOMPARE(amount->text(), QStringLiteral("12,570"));
+    amount->setText(QStringLiteral("12,"));
+    QTest::keyClicks(amount, QStringLiteral("9"));
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QCOMPARE(amount->text(), QStringLiteral("12,"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(amount->text(), QStringLiteral("12,00"));
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtDescrizione03")));
+}
+
+void TestFrmRicevute::totalOfFourteenTenths()
+{
+    EditorWorld world;
+    for (int k = 1; k <= 14; ++k)
+        world.field(QStringLiteral("txtImporto%1").arg(k, 2, 10, QLatin1Char('0')))->setText(QStringLiteral("0,10"));
+    world.click(QStringLiteral("btnTotale"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("1,40"));
+
+    world.field(QStringLiteral("txtImporto05"))->setText(QStringLiteral("1.5"));
+    world.click(QStringLiteral("btnTotale"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("0,00"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto05"))->text(), QStringLiteral("1.5"));
+}
+
+void TestFrmRicevute::saveNormalisesTheAmountBeingTyped()
+{
+    EditorWorld world;
+    world.fillRequired();
+    QLineEdit* amount = world.field(QStringLiteral("txtImporto01"));
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("12,5"));
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(amount->text(), QStringLiteral("12,50"));
+    QCOMPARE(shortTextAt(world.archive(), 1315), shortText("12,50"));
+    QCOMPARE(shortTextAt(world.archive(), 2225), shortText("12,50"));
+}
+
+void TestFrmRicevute::enterChain()
+{
+    EditorWorld world;
+    auto enterIn = [&](const QString& name) {
+        QLineEdit* from = world.field(name);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        return world.editor.focusWidget()->objectName();
+    };
+    QCOMPARE(enterIn(QStringLiteral("txtNumRic")), QStringLiteral("txtData"));
+    QCOMPARE(enterIn(QStringLiteral("txtLavRigo05")), QStringLiteral("txtCliRigo01"));
+    QCOMPARE(enterIn(QStringLiteral("txtCliRigo05")), QStringLiteral("txtDataRitiro"));
+    QCOMPARE(enterIn(QStringLiteral("txtOraRitiro")), QStringLiteral("txtDescrizione01"));
+    QCOMPARE(enterIn(QStringLiteral("txtDescrizione07")), QStringLiteral("txtImporto07"));
+    QCOMPARE(enterIn(QStringLiteral("txtImporto13")), QStringLiteral("txtDescrizione14"));
+    QCOMPARE(enterIn(QStringLiteral("txtImporto14")), QStringLiteral("txtLavRigo01"));
+    QVERIFY(world.dialogsOpened.isEmpty());
+
+    // Tab follows the layout: the customer block, then the pick-up date and time, then the number.
+    QLineEdit* time = world.field(QStringLiteral("txtOraRitiro"));
+    time->setFocus();
+    QTest::keyClick(time, Qt::Key_Tab);
+    QCOMPARE(world.editor.focusWidget()->objectName(), QStringLiteral("txtNumRic"));
+}
+
+void TestFrmRicevute::priceListBox()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    TArchivio archive(world.folder.file(QStringLiteral("Magazzino.pro")), TRecServizio::Size);
+    archive.OpenOrCreate();
+    for (const auto& [description, price] :
+         QList<QPair<QString, QString>>{{QStringLiteral("Camicia"), QStringLiteral("3,50")},
+                                        {QString(), QStringLiteral("1,00")},
+                                        {QStringLiteral("Abito da sera"), QStringLiteral("18,00")}}) {
+        TRecServizio item;
+        item.setText(TRecServizio::Descrizione, description);
+        item.setText(TRecServizio::Prezzo, price);
+        archive.Append(item.bytes());
+    }
+    archive.Close();
+    world.open();
+
+    auto* list = world.field<QListView>(QStringLiteral("lstRecords"));
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Camicia").leftJustified(40) +
+                                                               QStringLiteral("  \u20AC ") +
+                                                               QStringLiteral("3,50").leftJustified(12));
+    QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+
+    world.click(QStringLiteral("btnAggiungiVoce"));
+    QCOMPARE(world.shown,
+             (QList<Shown>{{Messages::Kind::Warning,
+                            QStringLiteral("Attenzione: selezionare una voce dall'elenco prima di premere il "
+                                           "pulsante Aggiungi voce selezionata a nota.")}}));
+
+    list->setCurrentIndex(list->model()->index(1, 0));
+    world.click(QStringLiteral("btnAggiungiVoce"));
+    QCOMPARE(world.field(QStringLiteral("txtDescrizione01"))->text(), QStringLiteral("Camicia"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto01"))->text(), QStringLiteral("3,50"));
+
+    // The box follows the price list each time the editor is shown, and is emptied when it closes.
+    world.editor.close();
+    QCOMPARE(list->model()->rowCount(), 0);
+    QFile::remove(world.folder.file(QStringLiteral("Magazzino.pro")));
+    world.open();
+    QCOMPARE(list->model()->rowCount(), 0);
+}
+
+void TestFrmRicevute::addingItemsFillsTheFirstFreeLine()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    TArchivio archive(world.folder.file(QStringLiteral("Magazzino.pro")), TRecServizio::Size);
+    archive.OpenOrCreate();
+    TRecServizio item;
+    item.setText(TRecServizio::Descrizione, QStringLiteral("Piumone matrimoniale con trattamento antiacaro"));
+    item.setText(TRecServizio::Prezzo, QStringLiteral("25"));
+    archive.Append(item.bytes());
+    archive.Close();
+    world.open();
+    auto* list = world.field<QListView>(QStringLiteral("lstRecords"));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    auto* total = world.field<QLabel>(QStringLiteral("txtTotale"));
+
+    world.field(QStringLiteral("txtDescrizione01"))->setText(QStringLiteral("Camicia"));
+    world.field(QStringLiteral("txtDescrizione02"))->setText(QStringLiteral("Giacca"));
+    world.field(QStringLiteral("txtImporto03"))->setText(QStringLiteral("4,00"));
+    world.click(QStringLiteral("btnTotale"));
+    world.click(QStringLiteral("btnAggiungiVoce"));
+    QCOMPARE(total->text(), QStringLiteral("---"));
+    QCOMPARE(world.field(QStringLiteral("txtDescrizione03"))->text(), QString());
+    QCOMPARE(world.field(QStringLiteral("txtDescrizione04"))->text(),
+             QStringLiteral("Piumone matrimoniale con trattamento ant"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto04"))->text(), QStringLiteral("25"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblTemp"))->text(), list->model()->index(0, 0).data().toString());
+
+    for (int k = 5; k <= 14; ++k)
+        world.field(QStringLiteral("txtDescrizione%1").arg(k, 2, 10, QLatin1Char('0')))->setText(QStringLiteral("x"));
+    world.click(QStringLiteral("btnTotale"));
+    world.click(QStringLiteral("btnAggiungiVoce"));
+    QCOMPARE(total->text(), QStringLiteral("---"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto14"))->text(), QString());
+    QVERIFY(world.shown.isEmpty());
+}
+
+void TestFrmRicevute::dateFieldsAndCalendar()
+{
+    EditorWorld world;
+    QString marker;
+    QDate picked(2016, 3, 15);
+    world.onDialog = [&](QDialog* dialog) {
+        auto* calendar = qobject_cast<TfrmCalendario*>(dialog);
+        marker = calendar->lblMemory->text();
+        if (calendar->windowTitle() != QStringLiteral(" Importazione data"))
+            return -1;
+        if (calendar->calAppuntamenti->selectedDate() != kToday)
+            return -2;
+        calendar->calAppuntamenti->setSelectedDate(picked);
+        calendar->btnImportaData->click();
+        return calendar->result();
+    };
+    QLineEdit* pickUp = world.field(QStringLiteral("txtDataRitiro"));
+    QVERIFY(pickUp->isReadOnly());
+    pickUp->setFocus();
+    QTest::keyClick(pickUp, Qt::Key_Return);
+    QCOMPARE(marker, QStringLiteral("ricevute_data_ritiro"));
+    QCOMPARE(pickUp->text(), QStringLiteral("15/03/2016"));
+    QTest::keyClick(pickUp, Qt::Key_Backspace);
+    QCOMPARE(pickUp->text(), QString());
+    QTest::keyClick(pickUp, Qt::Key_X);
+    QCOMPARE(pickUp->text(), QStringLiteral("15/03/2016"));
+
+    QLineEdit* issued = world.field(QStringLiteral("txtData"));
+    issued->setFocus();
+    QTest::keyClick(issued, Qt::Key_Delete);
+    QCOMPARE(issued->text(), QString());
+    picked = QDate(2015, 12, 31);
+    QTest::keyClick(issued, Qt::Key_Space);
+    QCOMPARE(marker, QStringLiteral("ricevute_data"));
+    QCOMPARE(issued->text(), QStringLiteral("31/12/2015"));
+    world.click(QStringLiteral("impData"));
+    QCOMPARE(issued->text(), QStringLiteral("09/03/2016"));
+
+    world.click(QStringLiteral("impDataRitiro"));
+    QCOMPARE(marker, QStringLiteral("ricevute_data_ritiro"));
+    QCOMPARE(world.dialogsOpened.size(), 4);
+
+    // Annulla and an unknown marker change nothing.
+    const QString pickUpBefore = pickUp->text();
+    bool stayedOpen = false;
+    world.onDialog = [&](QDialog* dialog) {
+        auto* calendar = qobject_cast<TfrmCalendario*>(dialog);
+        calendar->show();
+        calendar->lblMemory->setText(QStringLiteral("altro"));
+        calendar->btnImportaData->click();
+        stayedOpen = calendar->isVisible();
+        calendar->btnAnnulla->click();
+        return calendar->result();
+    };
+    world.click(QStringLiteral("impDataRitiro"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(pickUp->text(), pickUpBefore);
+    QCOMPARE(issued->text(), QStringLiteral("09/03/2016"));
+}
+
+void TestFrmRicevute::archiveFailures()
+{
+    EditorWorld world;
+    world.fillRequired();
+    // A folder in place of the archive cannot be opened as a record file.
+    world.editor.openYear(QStringLiteral("2017"));
+    QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("2017.ric"))));
+
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
+
+    world.click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
+
+    world.click(QStringLiteral("cmdNuovo"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QStringLiteral("Mario Rossi"));
+    QCOMPARE(world.shown.size(), 3);
+}
+
+void TestFrmRicevute::closingStoresTheLaundryLines()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    world.folder.write(QStringLiteral("Lavanderia.ini"), "[Dati Lavanderia]\r\nRigo 1=Lavanderia Stella\r\n");
+    world.open();
+    QCOMPARE(world.field(QStringLiteral("txtLavRigo01"))->text(), QStringLiteral("Lavanderia Stella"));
+
+    world.field(QStringLiteral("txtLavRigo01"))->setText(QStringLiteral("  Lavanderia Luna  "));
+    world.field(QStringLiteral("txtLavRigo03"))->setText(QStringLiteral("Via Po 3"));
+    world.field(QStringLiteral("txtCliRigo01"))->setText(QStringLiteral("non salvato"));
+    world.click(QStringLiteral("cmdEsci"));
+    QVERIFY(!world.editor.isVisible());
+    QVERIFY(world.mainMenu.isVisible());
+    QCOMPARE(world.archive().size(), 0);
+    const QByteArray settings = world.folder.read(QStringLiteral("Lavanderia.ini"));
+    QVERIFY(settings.contains("Rigo 1=Lavanderia Luna\r\n"));
+    QVERIFY(settings.contains("Rigo 3=Via Po 3"));
+    QVERIFY(settings.contains("Rigo 5="));
+
+    world.open();
+    QCOMPARE(world.field(QStringLiteral("txtLavRigo01"))->text(), QStringLiteral("Lavanderia Luna"));
+    QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
+}
+
+void TestFrmRicevute::guideHasTwelveParagraphs()
+{
+    EditorWorld world;
+    QString title;
+    QString text;
+    world.onDialog = [&](QDialog* dialog) {
+        title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+        text = dialog->findChild<QTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
+        return 0;
+    };
+    world.click(QStringLiteral("cmdGuida"));
+    QCOMPARE(title, QStringLiteral("Applicazione Emissione note di tintoria."));
+    QVERIFY(text.contains(QStringLiteral("contraddistinto dalla scritta \"N.\".")));
+    QVERIFY(text.contains(QStringLiteral("Ogni singola nota di tintoria")));
+    QCOMPARE(GuideTexts::section(GuideTexts::Section::Notes).size(), 12);
+}
+
+void TestFrmRicevute::printAndPreviewOpenTheirWindows()
+{
+    EditorWorld world;
+    world.field(QStringLiteral("txtCliRigo01"))->setText(QStringLiteral("Mario Rossi"));
+    QLineEdit* amount = world.field(QStringLiteral("txtImporto01"));
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("4"));
+    world.click(QStringLiteral("cmdStampa"));
+    QCOMPARE(amount->text(), QStringLiteral("4,00"));
+    world.click(QStringLiteral("cmdAnteprima"));
+    QCOMPARE(world.dialogsOpened,
+             (QList<QString>{QStringLiteral("TfrmStampaRicevuta"), QStringLiteral("TfrmAnteprimaRicevuta")}));
+    const NoteSheetData sheet = world.editor.sheetData();
+    QCOMPARE(sheet.cliRighe[0], QStringLiteral("Mario Rossi"));
+    QCOMPARE(sheet.importi[0], QStringLiteral("4,00"));
+    QCOMPARE(sheet.numRic, QStringLiteral("1"));
+    QCOMPARE(sheet.totale, QStringLiteral("---"));
+}
+
+void TestFrmRicevute::dialogCommandsFollowTheirOpeners()
+{
+    EditorWorld world;
+    QVERIFY(!world.field<QWidget>(QStringLiteral("cmdTrova"))->isVisible());
+    TfrmRicevute* opened = nullptr;
+    TfrmRicevute::setDialogOpener(TfrmRicevute::Dialog::Trova, [&](TfrmRicevute* editor) { opened = editor; });
+    world.editor.close();
+    world.open();
+    QVERIFY(world.field<QWidget>(QStringLiteral("cmdTrova"))->isVisible());
+    world.click(QStringLiteral("cmdTrova"));
+    QCOMPARE(opened, &world.editor);
+    TfrmRicevute::setDialogOpener(TfrmRicevute::Dialog::Trova, {});
+}
+
+void TestFrmRicevute::customerImportOpensTheSearchForNotes()
+{
+    EditorWorld world;
+    QString marker;
+    world.onDialog = [&](QDialog* dialog) {
+        marker = dialog->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+        return 0;
+    };
+    QVERIFY(world.field<QWidget>(QStringLiteral("impCliente"))->isVisible());
+    world.click(QStringLiteral("impCliente"));
+    QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmTrovaClienti")});
+    QCOMPARE(marker, QStringLiteral("ricevute"));
+}
+
+void TestFrmRicevute::anyTextInAnyFieldIsSafe()
+{
+    EditorWorld world;
+    const QString odd = QStringLiteral("\u4E2D\u6587 \U0001F600 ,,,E+-999 \t") + QString(200, u'\u00E8');
+    for (QLineEdit* field : world.editor.findChildren<QLineEdit*>()) {
+        field->setFocus();
+        field->setText(odd);
+        QTest::keyClicks(field, QStringLiteral("9,9e"));
+    }
+    world.field(QStringLiteral("txtDescrizione01"))->setFocus();
+    world.click(QStringLiteral("btnTotale"));
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kInserted}));
+    QCOMPARE(world.archive().size(), TRecRicevuta::Size);
+    world.click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto01"))->text(), QStringLiteral("0,00"));
+}
+
+QTEST_MAIN(TestFrmRicevute)
+#include "test_frmricevute.moc"
