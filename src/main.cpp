@@ -2,6 +2,7 @@
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/shell.h"
+#include "gui/customers/frmclienti.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,6 +37,10 @@ int main(int argc, char* argv[])
     TfrmCambiaPassword frmCambiaPassword(&frmPassword);
     frmPassword.setChangePasswordScreen(&frmCambiaPassword);
     Shell::setMainMenu(&frmAvvio);
+
+    // The applications of the main menu.
+    TfrmClienti frmClienti;
+    Shell::setApplication(Shell::Application::Anagrafica, &frmClienti);
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));
 
     frmPassword.show();

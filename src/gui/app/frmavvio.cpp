@@ -181,7 +181,7 @@ void TfrmAvvio::paintEvent(QPaintEvent*)
         qreal x, y, r;
     };
     static const Bubble bubbles[] = {{0.06, 0.22, 46}, {0.12, 0.36, 20}, {0.90, 0.16, 60}, {0.95, 0.34, 24},
-                                     {0.84, 0.80, 36}, {0.08, 0.82, 30}, {0.17, 0.72, 14}, {0.76, 0.90, 16}};
+                                     {0.84, 0.80, 36}, {0.08, 0.82, 30}, {0.22, 0.90, 14}, {0.76, 0.90, 16}};
     painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
     for (const Bubble& bubble : bubbles) {
         const QPointF centre(bubble.x * width(), bubble.y * height());

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -30,6 +31,9 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
     txtGuida->setStyleSheet(QStringLiteral("QTextEdit { background: #fbfdff; }"));
+    QFont text = txtGuida->font();
+    text.setPointSize(11);
+    txtGuida->document()->setDefaultFont(text);
 
     imgPDF = new Picture(QStringLiteral("imgPDF"), QStringLiteral(":/app/pdf.svg"), QSize(32, 32), this);
     imgPDF->setClickable(true);
@@ -60,11 +64,10 @@ void TfrmGuida::setGuide(const QString& title, const QString& text)
 {
     m_text = text;
     lblTitolo->setText(title);
-    QString html = QStringLiteral("<div style=\"font-size: 11pt; line-height: 130%;\">");
+    QString html;
     for (const QString& paragraph : text.split(QStringLiteral("\r\n\r\n")))
-        html += QStringLiteral("<p style=\"margin-bottom: 10px;\" align=\"justify\">%1</p>")
+        html += QStringLiteral("<p style=\"margin-bottom: 10px; line-height: 125%;\" align=\"justify\">%1</p>")
                     .arg(paragraph.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
-    html += QStringLiteral("</div>");
     txtGuida->setHtml(html);
 }
 

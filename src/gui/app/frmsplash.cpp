@@ -18,10 +18,12 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
     imgLogo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/app/logo.svg"), QSize(150, 150), this);
     imgTitolo = new Picture(QStringLiteral("imgTitolo"), QStringLiteral(":/app/title.svg"), QSize(288, 72), this);
-    lblProdotto = new QLabel(QStringLiteral("Gestione di lavanderie e tintorie<br>Versione %1<br><br>"
-                                            "Copyright \u00A9 %2.<br>Tutti i diritti riservati.")
-                                 .arg(QCoreApplication::applicationVersion(), Vendor::name()),
-                             this);
+    const QString version = QCoreApplication::applicationVersion();
+    lblProdotto = new QLabel(
+        QStringLiteral("Gestione di lavanderie e tintorie<br>%1<br>"
+                       "Copyright \u00A9 %2.<br>Tutti i diritti riservati.")
+            .arg(version.isEmpty() ? QString() : QStringLiteral("Versione %1<br>").arg(version), Vendor::name()),
+        this);
     lblProdotto->setObjectName(QStringLiteral("lblProdotto"));
     imgWeb = new Picture(QStringLiteral("imgWeb"), QStringLiteral(":/app/web.svg"), QSize(28, 28), this);
     imgWeb->setClickable(true);
