@@ -1,5 +1,7 @@
 #include "customers/customerexport.h"
 
+#include "store/shorttext.h"
+
 namespace {
 using F = TRecCliente::Field;
 }
@@ -42,17 +44,26 @@ const QList<Column>& columns()
     return list;
 }
 
-QStringList values(const TRecCliente& customer)
+QStringList values(const char* record)
 {
+    const auto text = [record](int field) {
+        const FieldSpec& spec = TRecCliente::Layout().field(field);
+        return ShortText::read(record + spec.offset, spec.capacity);
+    };
     QStringList row;
     row.reserve(columns().size());
     for (const Column& column : columns()) {
-        QString value = customer.text(column.field);
+        QString value = text(column.field);
         if (column.joinedField >= 0)
-            value += u' ' + customer.text(column.joinedField);
+            value += u' ' + text(column.joinedField);
         row.append(value);
     }
     return row;
+}
+
+QStringList values(const TRecCliente& customer)
+{
+    return values(customer.bytes().constData());
 }
 
 } // namespace CustomerExport

@@ -29,7 +29,8 @@ struct Column
 // The 25 exported columns in order (the grid's row-number column "N." comes before them and is not exported).
 const QList<Column>& columns();
 
-// The values of one customer, one per column, each field trimmed.
+// The values of one customer, one per column, each field trimmed; `record` points at a whole record.
+QStringList values(const char* record);
 QStringList values(const TRecCliente& customer);
 
 } // namespace CustomerExport

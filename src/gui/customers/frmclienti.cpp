@@ -6,12 +6,14 @@
 #include "gui/app/shell.h"
 #include "gui/checks/checkscreens.h"
 #include "gui/customers/cardfieldrules.h"
+#include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/reportpreview.h"
 #include "gui/platform/reportprinting.h"
 #include "gui/platform/tmisc.h"
+#include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
@@ -616,9 +618,28 @@ void TfrmClienti::showRecontactList()
     list.run();
 }
 
-void TfrmClienti::exportArchive() {}
+void TfrmClienti::exportArchive()
+{
+    TfrmExpClienti exporter(this);
+    exporter.run();
+}
 
-void TfrmClienti::attachFiles() {}
+void TfrmClienti::attachFiles()
+{
+    AttachmentSlots current;
+    for (int slot = 0; slot < AttachmentSlots::kCount; ++slot) {
+        current.files[size_t(slot)] = ShortText::trimmed(attachmentLabels().at(slot)->text());
+        current.descriptions[size_t(slot)] =
+            ShortText::trimmed(attachmentLabels().at(AttachmentSlots::kCount + slot)->text());
+    }
+    const std::optional<AttachmentSlots> edited = TfrmAllegaCartella::edit(this, QStringLiteral("clienti"), current);
+    if (!edited)
+        return;
+    for (int slot = 0; slot < AttachmentSlots::kCount; ++slot) {
+        attachmentLabels().at(slot)->setText(edited->files[size_t(slot)]);
+        attachmentLabels().at(AttachmentSlots::kCount + slot)->setText(edited->descriptions[size_t(slot)]);
+    }
+}
 
 void TfrmClienti::preview()
 {

@@ -2,7 +2,11 @@
 
 #include "clock.h"
 #include "gui/app/frmguida.h"
+#include "gui/checks/checkscreens.h"
 #include "gui/customers/frmclienti.h"
+#include "gui/platform/reportpreview.h"
+#include "gui/platform/reportprinting.h"
+#include "gui/shared/frmallegacartella.h"
 #include "store/archivio.h"
 
 #include <QCheckBox>
@@ -11,7 +15,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -73,6 +79,11 @@ private slots:
     void guideHasNineParagraphs();
     void showingAgainStartsANewCard();
     void pdfOfTheCard();
+    void printAndPreviewTheCardOnScreen();
+    void pdfFailureIsReported();
+    void attachmentsGoThroughTheAttachmentScreen();
+    void identifierChecks_data();
+    void identifierChecks();
 };
 
 void TestFrmClienti::startsOnAnEmptyNewCard()
@@ -581,6 +592,159 @@ void TestFrmClienti::pdfOfTheCard()
     QVERIFY(properties.contains(QRegularExpression("<dc:description>.*Scheda informativa.*</dc:description>",
                                                    QRegularExpression::DotMatchesEverythingOption)));
     QVERIFY(f.archive().isEmpty());
+}
+
+namespace {
+QString pdfText(const QString& pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+} // namespace
+
+void TestFrmClienti::printAndPreviewTheCardOnScreen()
+{
+    CustomerFixture f;
+    Card card;
+    card.get("txtCliente")->setText("Non ancora salvato");
+    card.get("txtNote")->setText("stampa di prova");
+    const QString printed = f.folder.file("stampa.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    card.click("cmdStampa");
+    QVERIFY(f.shown.isEmpty());
+    const QString text = pdfText(printed);
+    QVERIFY(text.contains("Non ancora salvato"));
+    QVERIFY(text.contains("stampa di prova"));
+    QVERIFY(text.contains("Stampa eseguita in data 03/05/2015"));
+
+    bool previewed = false;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        previewed = qobject_cast<ReportPreview*>(dialog) != nullptr;
+        return 0;
+    });
+    card.click("cmdAnteprima");
+    QVERIFY(previewed);
+    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+}
+
+void TestFrmClienti::pdfFailureIsReported()
+{
+    CustomerFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir("Contatto.pdf"));
+    Card card;
+    card.click("cmdPDF");
+    QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Error, kPdfFailureMessage}}));
+    QVERIFY(f.opened.isEmpty());
+}
+
+void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
+{
+    CustomerFixture f;
+    Card card;
+    card.get<QLabel>("lblFile01")->setText("  contratto.pdf ");
+    card.get<QLabel>("lblDesc01")->setText("Contratto");
+    card.get<QLabel>("lblDesc03")->setText("solo descrizione");
+    QStringList seen;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
+        if (!screen)
+            return 0;
+        seen = {screen->lblMemory->text(), screen->txtFile01->text(), screen->txtDesc01->text(),
+                screen->txtFile02->text(), screen->txtDesc03->text()};
+        screen->txtDesc02->setText("Carta d'identit\u00E0");
+        screen->remove(0);
+        screen->btnApplica->click();
+        return screen->result();
+    });
+    card.click("cmdFile");
+    QCOMPARE(seen, QStringList({"clienti", "contratto.pdf", "Contratto", "", "solo descrizione"}));
+    QCOMPARE(card.get<QLabel>("lblFile01")->text(), "");
+    QCOMPARE(card.get<QLabel>("lblDesc01")->text(), "Contratto");
+    QCOMPARE(card.get<QLabel>("lblDesc02")->text(), "Carta d'identit\u00E0");
+    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
+        screen->txtDesc01->setText("cambiata");
+        screen->btnAnnulla->click();
+        return screen->result();
+    });
+    card.click("cmdFile");
+    QCOMPARE(card.get<QLabel>("lblDesc01")->text(), "Contratto");
+
+    card.get("txtCliente")->setText("Con allegati");
+    card.click("cmdSalva");
+    QCOMPARE(f.stored(1).text(F::Desc02), "Carta d'identit\u00E0");
+    QCOMPARE(f.stored(1).text(F::File01), "");
+}
+
+void TestFrmClienti::identifierChecks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("fiscal code") << "btnCodFisc"
+                                 << "txtCodFisc"
+                                 << "RSSMRA80A01H501U"
+                                 << "TfrmCodFisc"
+                                 << "txtCodFisc";
+    QTest::newRow("digits in the fiscal code") << "btnCodFisc"
+                                               << "txtCodFisc"
+                                               << "01234567890"
+                                               << "TfrmPartitaIva"
+                                               << "txtPartitaIva";
+    QTest::newRow("empty fiscal code") << "btnCodFisc"
+                                       << "txtCodFisc"
+                                       << ""
+                                       << "TfrmCodFisc"
+                                       << "txtCodFisc";
+    QTest::newRow("vat number") << "btnPartitaIva"
+                                << "txtPartitaIva"
+                                << "01234567890"
+                                << "TfrmPartitaIva"
+                                << "txtPartitaIva";
+    QTest::newRow("card") << "btnCarta"
+                          << "txtCarta"
+                          << "4111111111111111"
+                          << "TfrmCarta"
+                          << "txtNumero";
+    QTest::newRow("iban") << "btnIban"
+                          << "txtIban"
+                          << "IT60X0542811101000000123456"
+                          << "TfrmIban"
+                          << "txtIban";
+}
+
+void TestFrmClienti::identifierChecks()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, screen);
+    QFETCH(QString, input);
+    CustomerFixture f;
+    Card card;
+    card.get(qPrintable(field))->setText(text);
+    QString opened;
+    QString given;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        opened = dialog->objectName();
+        if (auto* edit = dialog->findChild<QLineEdit*>(input))
+            given = edit->text();
+        return 0;
+    });
+    card.click(qPrintable(button));
+    QCOMPARE(opened, screen);
+    QCOMPARE(given, text);
+    QCOMPARE(card.get(qPrintable(field))->text(), text);
 }
 
 QTEST_MAIN(TestFrmClienti)

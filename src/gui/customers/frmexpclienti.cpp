@@ -1,0 +1,74 @@
+#include "gui/customers/frmexpclienti.h"
+
+#include "customers/customerexport.h"
+#include "gui/platform/dialogs.h"
+#include "gui/widgets/picturebutton.h"
+#include "store/records.h"
+
+#include <QBoxLayout>
+#include <QIcon>
+#include <QLabel>
+
+namespace {
+
+SpreadsheetExportSpec exportSpec()
+{
+    SpreadsheetExportSpec spec;
+    spec.objectName = QStringLiteral("TfrmExpClienti");
+    spec.caption = QStringLiteral(" Esporta archivio clienti in Microsoft Excel");
+    spec.fileName = CustomerExport::kFileName;
+    spec.worksheetName = CustomerExport::kWorksheetName;
+    spec.helpTitle = QStringLiteral("Esportazione archivio clienti in Microsoft Excel.");
+    spec.helpParagraphs = {
+        QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i clienti in un "
+                       "foglio di lavoro di Microsoft Excel, che potr\u00E0 essere aperto con qualsiasi software in "
+                       "grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft "
+                       "Office)."),
+        QStringLiteral(
+            "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+            "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+            "archivio, che potr\u00E0 essere aperto immediatamente rispondendo affermativamente al messaggio "
+            "di domanda che appare."),
+        QStringLiteral("A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli un "
+                       "nome qualsiasi."),
+    };
+    spec.archivePath = ArchivePaths::customers();
+    spec.recordSize = TRecCliente::Size;
+    for (const CustomerExport::Column& column : CustomerExport::columns()) {
+        spec.columns.append(
+            {column.name, column.gridHeader, column.gridWidth, column.fileHeader, column.fileWidth, column.readOnly});
+    }
+    spec.values = [](const char* record) { return CustomerExport::values(record); };
+    return spec;
+}
+
+// The box layout that holds `widget`, searched from `layout` down.
+QBoxLayout* boxHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(widget) >= 0)
+        return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QBoxLayout* found = boxHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(exportSpec(), parent)
+{
+    // The pointing hand beside the export command.
+    icoHand = new QLabel(this);
+    icoHand->setObjectName(QStringLiteral("icoHand"));
+    icoHand->setPixmap(QIcon(QStringLiteral(":/customers/hand.svg")).pixmap(QSize(36, 36), devicePixelRatioF()));
+    if (QBoxLayout* commands = boxHolding(layout(), cmdEsporta))
+        commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
+}
+
+int TfrmExpClienti::run()
+{
+    return Dialogs::exec(this);
+}
