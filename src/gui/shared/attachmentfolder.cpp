@@ -1,0 +1,63 @@
+#include "gui/shared/attachmentfolder.h"
+
+#include "store/programfolder.h"
+#include "store/shorttext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace AttachmentFolder {
+
+QString path()
+{
+    return ProgramFolder::file(QStringLiteral("Documenti_Allegati/"));
+}
+
+bool isSafeName(const QString& name)
+{
+    return !name.isEmpty() && name == ShortText::trimmed(name) && name != QLatin1String(".") &&
+           name != QLatin1String("..") && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+QString nameFor(const QString& chosenPath)
+{
+    const QString name = ShortText::trimmed(QFileInfo(chosenPath).fileName());
+    return isSafeName(name) ? name : QString();
+}
+
+QString fileOf(const QString& name)
+{
+    const QString bare = ShortText::trimmed(name);
+    return isSafeName(bare) ? path() + bare : QString();
+}
+
+bool copyIn(const QString& source, const QString& name)
+{
+    const QString target = fileOf(name);
+    if (target.isEmpty() || !QDir().mkpath(path()))
+        return false;
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return true; // the chosen file is the attached one: copying it onto itself would lose it
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    // The copy replaces the old file only once it is whole.
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(kChunk);
+        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
+            return false;
+        if (output.write(chunk) != chunk.size())
+            return false;
+    }
+    return output.commit();
+}
+
+} // namespace AttachmentFolder

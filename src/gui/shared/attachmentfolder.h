@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The folder of attached files, program folder + "Documenti_Allegati", shared by every customer and
+// price-list item. A file there is known by its bare name only, so a stored name can never point
+// outside the folder: names with a path separator, "." and ".." are refused.
+namespace AttachmentFolder {
+
+// The folder's path, ending with '/'.
+QString path();
+
+// True when `name` is a usable bare file name.
+bool isSafeName(const QString& name);
+
+// The name under which a chosen file is attached: its name without folder, trimmed. Empty when that
+// is not a usable name.
+QString nameFor(const QString& chosenPath);
+
+// The attached file of that name in the folder, or an empty text for a name that is not safe.
+QString fileOf(const QString& name);
+
+// Copies `source` into the folder as `name`, creating the folder when missing and replacing any file
+// of that name. A file already in the folder under that name is left as it is. False on failure.
+bool copyIn(const QString& source, const QString& name);
+
+} // namespace AttachmentFolder

@@ -1,0 +1,167 @@
+#include "gui/shared/spreadsheetexportscreen.h"
+
+#include "export/spreadsheetfile.h"
+#include "gui/app/guide.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/tmisc.h"
+#include "gui/shared/exporttablemodel.h"
+#include "gui/widgets/picturebutton.h"
+#include "gui/widgets/statushints.h"
+#include "lists/archivelines.h"
+#include "store/programfolder.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+const QString kExportQuestion =
+    QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+                   "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kExportDoneQuestion =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kExportFailureMessage =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel "
+                   "non sia già aperto.");
+
+namespace {
+
+const QString kInitialInfo = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+
+QList<ExportTableModel::Column> gridColumns(const QList<ExportColumn>& columns)
+{
+    QList<ExportTableModel::Column> grid;
+    for (const ExportColumn& column : columns)
+        grid.append({column.gridHeader, column.readOnly});
+    return grid;
+}
+
+QList<SpreadsheetColumn> fileColumns(const QList<ExportColumn>& columns)
+{
+    QList<SpreadsheetColumn> file;
+    for (const ExportColumn& column : columns)
+        file.append({column.fileHeader, column.fileWidth});
+    return file;
+}
+
+} // namespace
+
+SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& spec, QWidget* parent)
+    : SharedDialog(spec.objectName, spec.caption, parent), m_spec(spec),
+      m_model(new ExportTableModel(gridColumns(spec.columns), this))
+{
+    grdRecords = new QTableView(this);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setModel(m_model);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    grdRecords->setColumnWidth(0, spec.numberColumn.gridWidth);
+    for (int i = 0; i < spec.columns.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, spec.columns.at(i).gridWidth);
+
+    cmdEsporta = new PictureButton(QStringLiteral("cmdEsporta"), QStringLiteral(":/icons/export.svg"),
+                                   QStringLiteral("Esporta archivio"), this, 40);
+    cmdGuida = new PictureButton(QStringLiteral("cmdGuida"), QStringLiteral(":/icons/guide.svg"),
+                                 QStringLiteral("Guida"), this, 40);
+    cmdEsci = new PictureButton(QStringLiteral("cmdEsci"), QStringLiteral(":/icons/exit.svg"), QStringLiteral("Esci"),
+                                this, 40);
+    connect(cmdEsporta, &QToolButton::clicked, this, &SpreadsheetExportScreen::exportFile);
+    connect(cmdGuida, &QToolButton::clicked, this,
+            [this] { showGuide(this, m_spec.helpTitle, m_spec.helpParagraphs); });
+    connect(cmdEsci, &QToolButton::clicked, this, &QDialog::accept);
+
+    panInfo = new QLabel(kInitialInfo, this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFrameShape(QFrame::StyledPanel);
+    panInfo->setMinimumHeight(24);
+    auto* hints = new StatusHints(panInfo);
+    hints->add(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    hints->add(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    hints->add(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    hints->clearOver(this);
+    hints->clearOver(grdRecords->viewport());
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdEsporta);
+    commands->addStretch(1);
+    commands->addWidget(cmdGuida);
+    commands->addWidget(cmdEsci);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new ScreenBanner(spec.caption, this));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 0, 12, 0);
+    body->addWidget(grdRecords, 1);
+    body->addLayout(commands);
+    layout->addLayout(body, 1);
+    layout->addWidget(panInfo);
+    setFixedSize(1100, 680);
+}
+
+void SpreadsheetExportScreen::showEvent(QShowEvent* event)
+{
+    SharedDialog::showEvent(event);
+    if (!event->spontaneous())
+        fill();
+}
+
+void SpreadsheetExportScreen::fill()
+{
+    std::vector<QStringList> rows;
+    readAllRecords(m_spec.archivePath, m_spec.recordSize,
+                   [&](qint64, const char* record) { rows.push_back(m_spec.values(record)); });
+    m_model->setRows(std::move(rows));
+}
+
+int SpreadsheetExportScreen::columnOf(const QString& name) const
+{
+    if (name == m_spec.numberColumn.name)
+        return 0;
+    for (int i = 0; i < m_spec.columns.size(); ++i) {
+        if (m_spec.columns.at(i).name == name)
+            return i + 1;
+    }
+    return -1;
+}
+
+QString SpreadsheetExportScreen::filePath() const
+{
+    return ProgramFolder::file(m_spec.fileName);
+}
+
+void SpreadsheetExportScreen::commitOpenEdit()
+{
+    // A cell still being typed in counts as edited: the file holds what the grid shows.
+    if (QWidget* editor = grdRecords->indexWidget(grdRecords->currentIndex()))
+        QMetaObject::invokeMethod(grdRecords, "commitData", Q_ARG(QWidget*, editor));
+}
+
+void SpreadsheetExportScreen::writeFile()
+{
+    const SpreadsheetFile file(m_spec.worksheetName, fileColumns(m_spec.columns));
+    file.write(filePath(), m_model->rowCount(), [this](qsizetype row) { return m_model->values(int(row)); });
+}
+
+void SpreadsheetExportScreen::exportFile()
+{
+    if (!Messages::question(this, kExportQuestion))
+        return;
+    commitOpenEdit();
+    try {
+        writeFile();
+    } catch (const ExportError&) {
+        Messages::plain(this, kExportFailureMessage);
+        return;
+    }
+    if (Messages::question(this, kExportDoneQuestion))
+        TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
+}

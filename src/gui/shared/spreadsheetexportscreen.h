@@ -1,0 +1,85 @@
+#pragma once
+
+#include "gui/shared/screenframe.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ExportTableModel;
+class PictureButton;
+class QLabel;
+class QTableView;
+
+// The questions and the failure message of the export screens.
+extern const QString kExportQuestion;
+extern const QString kExportDoneQuestion;
+extern const QString kExportFailureMessage;
+
+// One exported column: how the preview grid shows it and how the file heads it.
+struct ExportColumn
+{
+    QString name; // the grid column's name, e.g. "colCliente"
+    QString gridHeader;
+    int gridWidth;
+    QString fileHeader;
+    int fileWidth;
+    bool readOnly; // in the preview grid
+};
+
+// What makes one export screen.
+struct SpreadsheetExportSpec
+{
+    QString objectName;    // the screen class, e.g. "TfrmExpClienti"
+    QString caption;       // window title
+    QString fileName;      // in the program folder, e.g. "Clienti.xls"
+    QString worksheetName; // e.g. "Riepilogo Clienti"
+    QString helpTitle;
+    QStringList helpParagraphs;
+
+    QString archivePath;
+    int recordSize = 0;
+    // The grid column "N." (name, header and width on screen) before the exported columns.
+    ExportColumn numberColumn{QStringLiteral("colNum"), QStringLiteral("N."), 60, {}, 0, true};
+    QList<ExportColumn> columns;
+    // One text per column for a record, each trimmed.
+    std::function<QStringList(const char* record)> values;
+};
+
+// The export screen the three exports share: the archive in a preview grid (grdRecords), and on
+// cmdEsporta the spreadsheet file written from the grid, with its question before, the offer to
+// open the file after, and the failure message when the file cannot be written.
+class SpreadsheetExportScreen : public SharedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SpreadsheetExportScreen(const SpreadsheetExportSpec& spec, QWidget* parent = nullptr);
+
+    // Reads the archive into the grid, one row per record in file order. Runs when the screen is
+    // shown; a failure stops it silently, keeping the rows read so far.
+    void fill();
+    // cmdEsporta.
+    void exportFile();
+    // The grid column of that name ("colNum" is column 0), or -1.
+    int columnOf(const QString& name) const;
+    QString filePath() const;
+
+    QTableView* grdRecords = nullptr;
+    PictureButton* cmdEsporta = nullptr;
+    PictureButton* cmdGuida = nullptr;
+    PictureButton* cmdEsci = nullptr;
+    QLabel* panInfo = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void commitOpenEdit();
+    void writeFile();
+
+    SpreadsheetExportSpec m_spec;
+    ExportTableModel* m_model = nullptr;
+};

@@ -1,0 +1,239 @@
+#include "gui/platform/messages.h"
+#include "gui/platform/tmisc.h"
+#include "gui/shared/spreadsheetexportscreen.h"
+#include "gui/widgets/picturebutton.h"
+#include "store/archivio.h"
+#include "store/records.h"
+#include "support/testfolder.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Shown
+{
+    Messages::Kind kind;
+    QString text;
+};
+
+SpreadsheetExportSpec customersSpec()
+{
+    SpreadsheetExportSpec spec;
+    spec.objectName = "TfrmExpProva";
+    spec.caption = " Esporta archivio clienti in Microsoft Excel";
+    spec.fileName = "Clienti.xls";
+    spec.worksheetName = "Riepilogo Clienti";
+    spec.helpTitle = "Esportazione archivio clienti in Microsoft Excel.";
+    spec.helpParagraphs = {"Primo.", "Secondo."};
+    spec.archivePath = ArchivePaths::customers();
+    spec.recordSize = TRecCliente::Size;
+    spec.columns = {
+        {"colCliente", "Cognome e nome", 250, "Cognome e nome", 250, true},
+        {"colComuneRes", "Comune di residenza", 250, "Comune di residenza", 250, false},
+        {"colNote", "Note", 350, "Note", 300, false},
+    };
+    spec.values = [](const char* bytes) {
+        const TRecCliente record(QByteArray(bytes, TRecCliente::Size));
+        return QStringList{record.text(TRecCliente::Cliente),
+                           record.text(TRecCliente::ComuneRes) + " " + record.text(TRecCliente::ProvRes),
+                           record.text(TRecCliente::Note)};
+    };
+    return spec;
+}
+
+void writeCustomers(const QStringList& names)
+{
+    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
+    archive.OpenOrCreate();
+    for (const QString& name : names) {
+        TRecCliente record;
+        record.setText(TRecCliente::Cliente, name);
+        record.setText(TRecCliente::ComuneRes, "Roma");
+        record.setText(TRecCliente::Note, "pagato \u20AC 5, S\u00EC");
+        archive.Append(record.bytes());
+    }
+    archive.Close();
+}
+
+const QByteArray kHeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
+                              "<td style=\"text-align: left; font-weight: bold;\" width=250>Comune di residenza</td>"
+                              "<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td></tr>";
+
+} // namespace
+
+class TestExportScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void previewShowsOneNumberedRowPerRecord();
+    void onlyEditableColumnsCanBeEdited();
+    void exportWritesTheGridAndOffersToOpenIt();
+    void answeringNoWritesNothing();
+    void answeringNoAfterExportLeavesFileUnopened();
+    void unwritableFileShowsTheFailureMessage();
+    void emptyArchiveExportsHeaderRowOnly();
+    void hintsFollowTheMouse();
+
+private:
+    std::optional<TestFolder> m_folder;
+    QList<Shown> m_shown;
+    QList<bool> m_answers; // answers to the questions, in turn; Yes when none is left
+    QStringList m_opened;
+};
+
+void TestExportScreen::init()
+{
+    m_folder.emplace();
+    m_shown.clear();
+    m_answers.clear();
+    m_opened.clear();
+    Messages::setResponder([this](Messages::Kind kind, const QString& text) {
+        m_shown.append({kind, text});
+        return m_answers.isEmpty() ? true : m_answers.takeFirst();
+    });
+    TMisc::setOpenHandler([this](const QString& url) { m_opened.append(url); });
+}
+
+void TestExportScreen::cleanup()
+{
+    Messages::setResponder(nullptr);
+    TMisc::setOpenHandler(nullptr);
+    m_folder.reset();
+}
+
+void TestExportScreen::previewShowsOneNumberedRowPerRecord()
+{
+    writeCustomers({"Rossi", "Bianchi", "Verdi"});
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    QAbstractItemModel* grid = screen.grdRecords->model();
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), "N.");
+    QCOMPARE(grid->headerData(2, Qt::Horizontal).toString(), "Comune di residenza");
+    QCOMPARE(grid->index(2, 0).data().toString(), "3");
+    QCOMPARE(grid->index(1, 1).data().toString(), "Bianchi");
+    QCOMPARE(grid->index(1, 2).data().toString(), "Roma "); // the province is missing: one space stays
+    QCOMPARE(screen.grdRecords->columnWidth(screen.columnOf("colNote")), 350);
+    QCOMPARE(screen.columnOf("colNum"), 0);
+    QCOMPARE(screen.panInfo->text(), "Esportazione archivio in Microsoft Excel.");
+}
+
+void TestExportScreen::onlyEditableColumnsCanBeEdited()
+{
+    writeCustomers({"Rossi"});
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    QAbstractItemModel* grid = screen.grdRecords->model();
+    QVERIFY(!grid->setData(grid->index(0, 0), "9"));
+    QVERIFY(!grid->setData(grid->index(0, screen.columnOf("colCliente")), "Altro"));
+    QVERIFY(grid->setData(grid->index(0, screen.columnOf("colNote")), "nota corretta"));
+    QCOMPARE(grid->index(0, 1).data().toString(), "Rossi");
+    QCOMPARE(grid->index(0, 3).data().toString(), "nota corretta");
+}
+
+void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
+{
+    writeCustomers({"Rossi & Figli", "Bianchi"});
+    const QByteArray archiveBefore = m_folder->read("Contatti.pro");
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    QAbstractItemModel* grid = screen.grdRecords->model();
+    grid->setData(grid->index(1, 3), "  modificata  ");
+    QTest::mouseClick(screen.cmdEsporta, Qt::LeftButton);
+
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown.at(0).kind, Messages::Kind::Question);
+    QCOMPARE(m_shown.at(0).text, "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
+                                 "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+    QCOMPARE(m_shown.at(1).kind, Messages::Kind::Question);
+    QCOMPARE(m_shown.at(1).text,
+             "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+
+    const QByteArray file = m_folder->read("Clienti.xls");
+    QVERIFY(file.startsWith("<html xmlns:o="));
+    QVERIFY(file.contains("<x:Name>Riepilogo Clienti</x:Name>"));
+    QVERIFY(!file.contains('\r') && !file.contains('\n'));
+    QVERIFY(file.contains("<table x:str>" + kHeaderRow +
+                          "<tr><td style=\"text-align: left;\">Rossi & Figli</td>"
+                          "<td style=\"text-align: left;\">Roma</td>"
+                          "<td style=\"text-align: left;\">pagato \x80 5, S\xEC</td></tr>"));
+    QVERIFY(file.endsWith("<tr><td style=\"text-align: left;\">Bianchi</td><td style=\"text-align: left;\">Roma</td>"
+                          "<td style=\"text-align: left;\">modificata</td></tr></table></body></html>"));
+    QCOMPARE(m_folder->read("Contatti.pro"), archiveBefore); // edits never reach the archive
+    QCOMPARE(m_opened, QStringList{QUrl::fromLocalFile(m_folder->file("Clienti.xls")).toString(QUrl::FullyEncoded)});
+}
+
+void TestExportScreen::answeringNoWritesNothing()
+{
+    writeCustomers({"Rossi"});
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    m_answers = {false};
+    screen.exportFile();
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(!QFile::exists(m_folder->file("Clienti.xls")));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestExportScreen::answeringNoAfterExportLeavesFileUnopened()
+{
+    writeCustomers({"Rossi"});
+    m_folder->write("Clienti.xls", QByteArray(5000, 'x'));
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    m_answers = {true, false};
+    screen.exportFile();
+    QCOMPARE(m_shown.size(), 2);
+    QVERIFY(m_folder->read("Clienti.xls").startsWith("<html"));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestExportScreen::unwritableFileShowsTheFailureMessage()
+{
+    writeCustomers({"Rossi"});
+    QDir(m_folder->path()).mkdir("Clienti.xls"); // cannot be opened for writing, like a locked file
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    screen.exportFile();
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown.at(1).kind, Messages::Kind::Plain);
+    QCOMPARE(m_shown.at(1).text, "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
+                                 "file di Excel non sia già aperto.");
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestExportScreen::emptyArchiveExportsHeaderRowOnly()
+{
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    screen.exportFile();
+    QVERIFY(m_folder->read("Clienti.xls").endsWith("<table x:str>" + kHeaderRow + "</table></body></html>"));
+    QVERIFY(QFile::exists(ArchivePaths::customers())); // the missing archive was created empty
+}
+
+void TestExportScreen::hintsFollowTheMouse()
+{
+    SpreadsheetExportScreen screen(customersSpec());
+    screen.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(screen.cmdGuida, &enter);
+    QCOMPARE(screen.panInfo->text(), "Visualizza la pagina della guida sensibile al contesto.");
+    QCoreApplication::sendEvent(screen.cmdEsporta, &enter);
+    QCOMPARE(screen.panInfo->text(), "Esporta l'archivio in formato Microsoft Excel.");
+    QCoreApplication::sendEvent(&screen, &enter);
+    QCOMPARE(screen.panInfo->text(), QString());
+}
+
+QTEST_MAIN(TestExportScreen)
+#include "test_export_screen.moc"
