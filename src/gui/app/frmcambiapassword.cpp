@@ -1,8 +1,8 @@
 #include "gui/app/frmcambiapassword.h"
 
 #include "gui/app/frmpassword.h"
-#include "gui/app/passwordfield.h"
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/shell.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/enterchain.h"
@@ -58,21 +58,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(TfrmPassword* login, QWidget* parent)
     fields->addRow(QStringLiteral("Nuova password:"), txtPasswordNew);
     fields->addRow(QStringLiteral("Conferma nuova password:"), txtConferma);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(20);
-    top->addWidget(picture, 0, Qt::AlignTop);
-    top->addLayout(fields, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEsci);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 20, 22, 14);
-    layout->addLayout(top);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    layoutPasswordScreen(this, picture, fields, nullptr, cmdOK, cmdEsci);
     setFixedSize(580, 300);
 
     for (QLineEdit* field : {txtPasswordOld, txtPasswordNew, txtConferma})

@@ -1,6 +1,7 @@
 #include "gui/app/frmguida.h"
 
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/platform/tmisc.h"
 #include "store/programfolder.h"
 
@@ -36,16 +37,10 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     txtGuida->document()->setDefaultFont(text);
 
     imgPDF = new Picture(QStringLiteral("imgPDF"), QStringLiteral(":/app/pdf.svg"), QSize(32, 32), this);
-    imgPDF->setClickable(true);
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(110);
+    btnChiudi = makeCloseButton(this);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(imgPDF);
-    bottom->addWidget(lnkWeb);
-    bottom->addStretch();
+    QHBoxLayout* bottom = makeLinkRow(imgPDF, lnkWeb, [this] { openUserGuide(); });
     bottom->addWidget(btnChiudi);
 
     auto* layout = new QVBoxLayout(this);
@@ -54,10 +49,6 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblTitolo);
     layout->addWidget(txtGuida, 1);
     layout->addLayout(bottom);
-
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-    connect(imgPDF, &Picture::clicked, this, &TfrmGuida::openUserGuide);
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::openUserGuide);
 }
 
 void TfrmGuida::setGuide(const QString& title, const QString& text)

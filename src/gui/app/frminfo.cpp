@@ -1,7 +1,7 @@
 #include "gui/app/frminfo.h"
 
-#include "gui/app/passwordfield.h"
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/tmisc.h"
 
@@ -28,11 +28,8 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     lblTitolo->setWordWrap(true);
     imgEmail = new Picture(QStringLiteral("imgEmail"), QStringLiteral(":/app/email.svg"), QSize(28, 28), this);
-    imgEmail->setClickable(true);
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Vendor::contactAddress(), this);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(110);
+    btnChiudi = makeCloseButton(this);
 
     auto* pictures = new QVBoxLayout;
     pictures->addWidget(imgLogo, 0, Qt::AlignHCenter);
@@ -42,14 +39,9 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     pictures->addLayout(small);
     pictures->addStretch();
 
-    auto* link = new QHBoxLayout;
-    link->addWidget(imgEmail);
-    link->addWidget(lnkWeb);
-    link->addStretch();
-
     auto* text = new QVBoxLayout;
     text->addWidget(lblTitolo);
-    text->addLayout(link);
+    text->addLayout(makeLinkRow(imgEmail, lnkWeb, [] { TMisc::Open(mailCommand()); }));
     text->addStretch();
     auto* close = new QHBoxLayout;
     close->addStretch();
@@ -62,11 +54,6 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     layout->addLayout(pictures);
     layout->addLayout(text, 1);
     setFixedSize(520, 250);
-
-    const auto writeMail = [] { TMisc::Open(mailCommand()); };
-    connect(lnkWeb, &LinkLabel::clicked, this, writeMail);
-    connect(imgEmail, &Picture::clicked, this, writeMail);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString TfrmInfo::mailCommand()

@@ -1,7 +1,7 @@
 #include "gui/app/frmpassword.h"
 
-#include "gui/app/passwordfield.h"
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/shell.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/enterchain.h"
@@ -52,21 +52,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     entry->addWidget(txtPassword);
     entry->addStretch();
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(20);
-    top->addWidget(picture, 0, Qt::AlignTop);
-    top->addLayout(entry, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnCambiaPassword, 0, Qt::AlignBottom);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdEsci);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 20, 22, 14);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    layoutPasswordScreen(this, picture, entry, btnCambiaPassword, cmdOK, cmdEsci);
     setFixedSize(500, 250);
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);

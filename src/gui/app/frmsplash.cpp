@@ -1,6 +1,7 @@
 #include "gui/app/frmsplash.h"
 
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/tmisc.h"
 
@@ -26,22 +27,14 @@ TfrmSplash::TfrmSplash(QWidget* parent)
         this);
     lblProdotto->setObjectName(QStringLiteral("lblProdotto"));
     imgWeb = new Picture(QStringLiteral("imgWeb"), QStringLiteral(":/app/web.svg"), QSize(28, 28), this);
-    imgWeb->setClickable(true);
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Vendor::webSite(), this);
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(110);
-
-    auto* link = new QHBoxLayout;
-    link->addWidget(imgWeb);
-    link->addWidget(lnkWeb);
-    link->addStretch();
+    btnChiudi = makeCloseButton(this);
 
     auto* text = new QVBoxLayout;
     text->addWidget(imgTitolo);
     text->addWidget(lblProdotto);
     text->addStretch();
-    text->addLayout(link);
+    text->addLayout(makeLinkRow(imgWeb, lnkWeb, [] { TMisc::Open(Vendor::webSite()); }));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(24);
@@ -57,9 +50,4 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(close);
     setFixedSize(580, 300);
-
-    const auto openSite = [] { TMisc::Open(Vendor::webSite()); };
-    connect(lnkWeb, &LinkLabel::clicked, this, openSite);
-    connect(imgWeb, &Picture::clicked, this, openSite);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }

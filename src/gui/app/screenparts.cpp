@@ -1,10 +1,14 @@
-#include "gui/app/passwordfield.h"
+#include "gui/app/screenparts.h"
 
+#include "gui/app/picture.h"
 #include "gui/widgets/highlightframe.h"
 #include "store/password.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QValidator>
 
@@ -42,6 +46,28 @@ QLineEdit* makePasswordField(const QString& name, const QString& frameName, QWid
     return field;
 }
 
+void layoutPasswordScreen(QWidget* screen, Picture* picture, QLayout* fields, QWidget* leftButton, QWidget* ok,
+                          QWidget* exit)
+{
+    auto* top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addLayout(fields, 1);
+
+    auto* buttons = new QHBoxLayout;
+    if (leftButton)
+        buttons->addWidget(leftButton, 0, Qt::AlignBottom);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(exit);
+
+    auto* layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(22, 20, 22, 14);
+    layout->addLayout(top);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -50,4 +76,25 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+QPushButton* makeCloseButton(QDialog* dialog)
+{
+    auto* button = new QPushButton(QStringLiteral("Chiudi"), dialog);
+    button->setObjectName(QStringLiteral("btnChiudi"));
+    button->setMinimumWidth(110);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open)
+{
+    picture->setClickable(true);
+    QObject::connect(picture, &Picture::clicked, link, open);
+    QObject::connect(link, &LinkLabel::clicked, link, open);
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addWidget(link);
+    row->addStretch();
+    return row;
 }

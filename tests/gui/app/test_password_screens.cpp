@@ -27,6 +27,17 @@ void type(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
+// Shows the change-password screen, fills its three fields and presses OK.
+void submitChange(ShellScreens& s, const QString& oldPassword, const QString& newPassword, const QString& confirmation)
+{
+    s.cambia.show();
+    ShellScreens::activate(&s.cambia);
+    QTest::keyClicks(s.cambia.txtPasswordOld, oldPassword);
+    QTest::keyClicks(s.cambia.txtPasswordNew, newPassword);
+    QTest::keyClicks(s.cambia.txtConferma, confirmation);
+    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+}
+
 } // namespace
 
 class TestPasswordScreens : public QObject
@@ -188,12 +199,7 @@ void TestPasswordScreens::changePasswordRoundTrip()
     s.showLogin();
     QTest::mouseClick(s.login.btnCambiaPassword, Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.cambia);
-    ShellScreens::activate(&s.cambia);
-
-    QTest::keyClicks(s.cambia.txtPasswordOld, " QuadrifoglioMX ");
-    QTest::keyClicks(s.cambia.txtPasswordNew, " Lavanda2024 ");
-    QTest::keyClicks(s.cambia.txtConferma, "Lavanda2024");
-    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+    submitChange(s, " QuadrifoglioMX ", " Lavanda2024 ", "Lavanda2024");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Information, kChanged}}));
 
     const QByteArray file = s.folder.read("unins000.dll");
@@ -259,12 +265,7 @@ void TestPasswordScreens::wrongOldPasswordIsRefused()
 {
     ShellScreens s;
     const QByteArray before = s.folder.read("unins000.dll");
-    s.cambia.show();
-    ShellScreens::activate(&s.cambia);
-    QTest::keyClicks(s.cambia.txtPasswordOld, "quadrifoglio");
-    QTest::keyClicks(s.cambia.txtPasswordNew, "nuova");
-    QTest::keyClicks(s.cambia.txtConferma, "nuova");
-    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+    submitChange(s, "quadrifoglio", "nuova", "nuova");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Warning, kWrongOld}}));
     QCOMPARE(s.cambia.txtPasswordOld->text(), QString());
     QCOMPARE(s.cambia.txtPasswordNew->text(), QString("nuova"));
@@ -278,12 +279,7 @@ void TestPasswordScreens::confirmationMustMatchExactly()
 {
     ShellScreens s;
     const QByteArray before = s.folder.read("unins000.dll");
-    s.cambia.show();
-    ShellScreens::activate(&s.cambia);
-    QTest::keyClicks(s.cambia.txtPasswordOld, "QUADRIFOGLIOMX");
-    QTest::keyClicks(s.cambia.txtPasswordNew, "abc");
-    QTest::keyClicks(s.cambia.txtConferma, "ABC");
-    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+    submitChange(s, "QUADRIFOGLIOMX", "abc", "ABC");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Warning, kNotConfirmed}}));
     QCOMPARE(s.cambia.txtPasswordOld->text(), QString("QUADRIFOGLIOMX"));
     QCOMPARE(s.cambia.txtPasswordNew->text(), QString());
@@ -296,11 +292,7 @@ void TestPasswordScreens::changeWithUnreadableFileIsReported()
 {
     ShellScreens s;
     s.folder.write("unins000.dll", "[Accesso]\r\nValore=QQ\r\n");
-    s.cambia.show();
-    QTest::keyClicks(s.cambia.txtPasswordOld, "x");
-    QTest::keyClicks(s.cambia.txtPasswordNew, "y");
-    QTest::keyClicks(s.cambia.txtConferma, "y");
-    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+    submitChange(s, "x", "y", "y");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Error, kChangeFailure}}));
     QCOMPARE(s.folder.read("unins000.dll"), QByteArray("[Accesso]\r\nValore=QQ\r\n"));
     QVERIFY(s.cambia.isVisible());
