@@ -59,7 +59,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(TfrmPassword* login, QWidget* parent)
     fields->addRow(QStringLiteral("Conferma nuova password:"), txtConferma);
 
     layoutPasswordScreen(this, picture, fields, nullptr, cmdOK, cmdEsci);
-    setFixedSize(580, 300);
+    setFixedSize(560, 265);
 
     for (QLineEdit* field : {txtPasswordOld, txtPasswordNew, txtConferma})
         connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::updateOK);

@@ -53,7 +53,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     entry->addStretch();
 
     layoutPasswordScreen(this, picture, entry, btnCambiaPassword, cmdOK, cmdEsci);
-    setFixedSize(500, 250);
+    setFixedSize(500, 215);
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::updateOK);
     EnterChain::onEnter(txtPassword, [this] {
