@@ -1,6 +1,7 @@
 #include "gui/customers/frmricontatta.h"
 
 #include "customers/customerlines.h"
+#include "gui/customers/customerlistspec.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/platform/dialogs.h"
 #include "store/records.h"
@@ -9,15 +10,9 @@ namespace {
 
 SummaryListSpec recontactSpec()
 {
-    SummaryListSpec spec;
-    spec.objectName = QStringLiteral("TfrmRicontatta");
-    spec.caption = QStringLiteral(" Riepilogo clienti da ricontattare");
-    spec.printTitle = QStringLiteral("Riepilogo clienti da ricontattare");
-    spec.order = LineOrder::Sorted;
-    spec.itemWidth = 1600;
-    spec.archivePath = ArchivePaths::customers();
-    spec.record = &TRecCliente::Layout();
-    spec.line = [](const char* record) { return CustomerLines::recontactLine().build(record); };
+    SummaryListSpec spec =
+        customerListSpec(QStringLiteral("TfrmRicontatta"), QStringLiteral(" Riepilogo clienti da ricontattare"),
+                         QStringLiteral("Riepilogo clienti da ricontattare"), CustomerLines::recontactLine());
     spec.rule = CustomerLines::needsRecontact;
     return spec;
 }

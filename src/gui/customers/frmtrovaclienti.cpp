@@ -1,6 +1,7 @@
 #include "gui/customers/frmtrovaclienti.h"
 
 #include "customers/customerlines.h"
+#include "gui/customers/customerlistspec.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/platform/dialogs.h"
 #include "store/records.h"
@@ -15,16 +16,10 @@ using F = TRecCliente::Field;
 
 SummaryListSpec searchSpec()
 {
-    SummaryListSpec spec;
-    spec.objectName = QStringLiteral("TfrmTrovaClienti");
-    spec.caption = QStringLiteral(" Trova clienti in archivio");
-    spec.printTitle = QStringLiteral("Riepilogo contatti");
-    spec.order = LineOrder::Sorted;
-    spec.itemWidth = 1600;
+    SummaryListSpec spec =
+        customerListSpec(QStringLiteral("TfrmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
+                         QStringLiteral("Riepilogo contatti"), CustomerLines::searchLine());
     spec.hasMemory = true;
-    spec.archivePath = ArchivePaths::customers();
-    spec.record = &TRecCliente::Layout();
-    spec.line = [](const char* record) { return CustomerLines::searchLine().build(record); };
     const char* const names[CustomerLines::kFilterCount] = {
         "txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
         "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote",

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -46,6 +48,14 @@ QList<TRecCliente> sampleArchive()
         CustomerFixture::customer({{F::Cliente, "ROSSINI ANNA"}, {F::ComuneRes, "Romano di Lombardia"}}),
         CustomerFixture::customer({{F::Cliente, "Bianchi Eva"}, {F::ComuneRes, "Torino"}}),
     };
+}
+
+// Shows the search as the card opens it, in `mode`.
+void openFromCard(TfrmTrovaClienti& search, TfrmClienti& card, const QString& mode)
+{
+    search.lblMemory->setText(mode);
+    search.setCustomerCard(&card);
+    search.show();
 }
 
 // Types the filters (by field name), presses Cerca and returns the lines listed.
@@ -103,6 +113,7 @@ private slots:
     void recontactListShowsTickedCustomers();
     void recontactChoiceGoesOnTheCard();
     void quickFindOnAnEmptyList();
+    void listsPrintWithTheirTitles();
 };
 
 void TestCustomerLists::searchScreenStartsOnTheFilters()
@@ -176,9 +187,7 @@ void TestCustomerLists::chosenCustomerGoesOnTheCard()
     card.show();
     card.txtNote->setText("unsaved edit");
     TfrmTrovaClienti search(&card);
-    search.lblMemory->setText("clienti");
-    search.setCustomerCard(&card);
-    search.show();
+    openFromCard(search, card, "clienti");
     searchFor(search, {{"txtCliente", "rossi"}});
     QVERIFY(chooseLine(search, "Mario Rossi"));
     QVERIFY(!search.isVisible());
@@ -199,9 +208,7 @@ void TestCustomerLists::identicalLinesLoadTheLastCustomer()
     TfrmClienti card;
     card.show();
     TfrmTrovaClienti search(&card);
-    search.lblMemory->setText(" clienti ");
-    search.setCustomerCard(&card);
-    search.show();
+    openFromCard(search, card, " clienti ");
     QCOMPARE(searchFor(search, {{"txtCliente", "gemello"}}).size(), 2);
     QVERIFY(chooseLine(search, "Gemello"));
     QCOMPARE(card.lblPosizione->text(), "3");
@@ -216,9 +223,7 @@ void TestCustomerLists::longNamesAreStillFound()
     TfrmClienti card;
     card.show();
     TfrmTrovaClienti search(&card);
-    search.lblMemory->setText("clienti");
-    search.setCustomerCard(&card);
-    search.show();
+    openFromCard(search, card, "clienti");
     QCOMPARE(searchFor(search, {{"txtCliente", "maria"}}).size(), 1);
     QVERIFY(chooseLine(search, "Bianchi Giovanni Battista "));
     QCOMPARE(card.txtCliente->text(), longName);
@@ -338,9 +343,7 @@ void TestCustomerLists::damagedArchiveNeverCrashes()
     TfrmClienti card;
     card.show();
     TfrmTrovaClienti search(&card);
-    search.lblMemory->setText("clienti");
-    search.setCustomerCard(&card);
-    search.show();
+    openFromCard(search, card, "clienti");
     QCOMPARE(searchFor(search, {}).size(), 42);
     QVERIFY(chooseLine(search, "Mario Rossi"));
     QCOMPARE(card.lblPosizione->text(), "1");
@@ -414,6 +417,43 @@ void TestCustomerLists::quickFindOnAnEmptyList()
     list.btnTrova->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>(
                           {{Kind::Plain, "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
+}
+
+void TestCustomerLists::listsPrintWithTheirTitles()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    const QString printed = f.folder.file("elenco.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    const auto printedText = [&] {
+        QProcess text;
+        text.start("pdftotext", {"-layout", printed, "-"});
+        text.waitForFinished();
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+
+    TfrmTrovaClienti search;
+    search.show();
+    searchFor(search, {{"txtCliente", "rossi"}});
+    search.btnStampa->click();
+    QString text = printedText();
+    QVERIFY(text.contains("Riepilogo contatti"));
+    QVERIFY(text.contains("Mario Rossi"));
+    QVERIFY(text.contains("ROSSINI ANNA"));
+    QVERIFY(!text.contains("Verdi Luca"));
+
+    TfrmRicontatta list;
+    list.show();
+    list.btnStampa->click();
+    text = printedText();
+    QVERIFY(text.contains("Riepilogo clienti da ricontattare"));
+    QVERIFY(text.contains("bottone perso"));
+    QVERIFY(!text.contains("ROSSINI"));
+    QVERIFY(f.shown.isEmpty());
 }
 
 QTEST_MAIN(TestCustomerLists)
