@@ -1,8 +1,5 @@
-#include "gui/app/frmavvio.h"
-#include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
-#include "gui/app/shell.h"
-#include "gui/customers/frmclienti.h"
+#include "gui/app/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,18 +28,9 @@ int main(int argc, char* argv[])
     QTranslator translator;
     useItalian(app, translator);
 
-    // The application screens live for the whole run, created in this order.
-    TfrmPassword frmPassword;
-    TfrmAvvio frmAvvio;
-    TfrmCambiaPassword frmCambiaPassword(&frmPassword);
-    frmPassword.setChangePasswordScreen(&frmCambiaPassword);
-    Shell::setMainMenu(&frmAvvio);
-
-    // The applications of the main menu.
-    TfrmClienti frmClienti;
-    Shell::setApplication(Shell::Application::Anagrafica, &frmClienti);
+    ApplicationScreens screens;
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));
 
-    frmPassword.show();
+    screens.login()->show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TfrmPassword;
+
+// The application screens of one run. They are created together, in start-up order, live until the end
+// of the program and are switched through Shell; creating them touches no file. Each application screen
+// adds its guide paragraphs to the general guide as it is created.
+class ApplicationScreens
+{
+public:
+    ApplicationScreens();
+    ~ApplicationScreens();
+
+    ApplicationScreens(const ApplicationScreens&) = delete;
+    ApplicationScreens& operator=(const ApplicationScreens&) = delete;
+
+    // The login screen, the program's first window.
+    TfrmPassword* login() const { return m_login; }
+
+private:
+    template <typename Screen> Screen* add(std::unique_ptr<Screen> screen)
+    {
+        Screen* created = screen.get();
+        m_screens.push_back(std::move(screen));
+        return created;
+    }
+
+    std::vector<std::unique_ptr<QWidget>> m_screens;
+    TfrmPassword* m_login = nullptr;
+};
