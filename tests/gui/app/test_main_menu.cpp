@@ -5,9 +5,11 @@
 #include "gui/app/frmsplash.h"
 #include "gui/app/guide.h"
 #include "gui/app/picture.h"
+#include "gui/app/startup.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/tmisc.h"
+#include "gui/widgets/picturebutton.h"
 #include "store/programfolder.h"
 
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -90,6 +93,9 @@ private slots:
     void guidePdfLinkQuotesTheProgramFolder();
     void infoWritesToTheVendor();
     void productScreenAndSiteOpenTheWebSite();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void startUpCreatesAndRegistersTheScreens();
 };
 
 void TestMainMenu::mainMenuAsBuilt()
@@ -260,6 +266,44 @@ void TestMainMenu::productScreenAndSiteOpenTheWebSite()
     QVERIFY(title.startsWith(" Brisella"));
     QCOMPARE(s.opened, QStringList(3, TMisc::targetUrl(Vendor::webSite())));
     QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
+}
+
+void TestMainMenu::exitEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("imgEsci") << "imgEsci";
+    QTest::newRow("main menu window closed") << "close";
+    QTest::newRow("login Esci") << "login";
+}
+
+// The event loop ends (code 0) instead of running on until the safety timer stops it (code 1).
+void TestMainMenu::exitEndsTheProgram()
+{
+    QFETCH(QString, how);
+    MenuFixture s;
+    s.login.show();
+    QTimer::singleShot(0, &s.avvio, [&] {
+        if (how == "imgEsci")
+            s.click("imgEsci");
+        else if (how == "close")
+            s.avvio.close();
+        else
+            QTest::mouseClick(s.login.cmdEsci, Qt::LeftButton);
+    });
+    QTimer::singleShot(3000, &s.avvio, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainMenu::startUpCreatesAndRegistersTheScreens()
+{
+    TestFolder folder;
+    const ApplicationScreens screens;
+    QCOMPARE(screens.login()->windowTitle(), QString(" Brisella - Quadrifogliomx"));
+    QVERIFY(qobject_cast<TfrmAvvio*>(Shell::mainMenu()));
+    QVERIFY(Shell::application(Shell::Application::Anagrafica));
+    QCOMPARE(Shell::application(Shell::Application::Anagrafica)->objectName(), QString("TfrmClienti"));
+    QVERIFY(GuideTexts::general().size() > 6);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestMainMenu)
