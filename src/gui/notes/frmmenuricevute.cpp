@@ -41,15 +41,14 @@ const char* const kStyle = R"(
 #titAnnoPreventivi { color: #37474f; font-size: 12pt; }
 #txtAnnoPreventivi { font-size: 16pt; font-weight: bold; color: #0d3c66; border: 1px solid #b9c6d3;
                      border-radius: 4px; padding: 2px 6px; background: #ffffff; }
-#btnApriPreventivi { font-size: 12pt; font-weight: bold; padding: 6px 26px; }
+#btnApriPreventivi { font-size: 12pt; font-weight: bold; padding: 4px 26px; }
 #lblInfo { color: #455a64; font-size: 11pt; }
 #lnkWeb { font-size: 11pt; }
 )";
 
 } // namespace
 
-TfrmMenuRicevute::TfrmMenuRicevute(TfrmRicevute* editor, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_editor(editor)
+TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TfrmMenuRicevute"));
     setWindowTitle(QStringLiteral(" Brisella - Emissione note di tintoria"));
@@ -129,7 +128,7 @@ QWidget* TfrmMenuRicevute::buildYearBox()
 {
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("yearBox"));
-    box->setFixedWidth(560);
+    box->setFixedWidth(620);
 
     intAnnoPreventivi = new QLabel(QStringLiteral("Emissione note di tintoria"), box);
     intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
@@ -143,12 +142,15 @@ QWidget* TfrmMenuRicevute::buildYearBox()
     txtAnnoPreventivi->setFixedWidth(100);
     btnApriPreventivi = new QPushButton(QIcon(QStringLiteral(":/icons/open.svg")), QStringLiteral("Apri"), box);
     btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
+    btnApriPreventivi->setMinimumHeight(38);
+    txtAnnoPreventivi->setMinimumHeight(38);
     lblInfo = new QLabel(QStringLiteral("In questo ambiente \u00E8 possibile gestire le note di tintoria da "
                                         "rilasciare ai propri clienti."),
                          box);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignCenter);
+    lblInfo->setMinimumHeight(2 * QFontMetrics(lblInfo->font()).lineSpacing() + 16);
 
     auto* yearRow = new QHBoxLayout;
     yearRow->setSpacing(10);
@@ -187,7 +189,8 @@ void TfrmMenuRicevute::openYear()
         txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_editor->openYear(year);
+    if (m_editor)
+        m_editor->openYear(year);
     lblMemory->setText(kToNoteEditor);
     close();
 }
@@ -201,7 +204,7 @@ void TfrmMenuRicevute::closeEvent(QCloseEvent* event)
 {
     // The menu hides itself by handing over to the next screen.
     event->ignore();
-    if (lblMemory->text() == kToNoteEditor)
+    if (lblMemory->text() == kToNoteEditor && m_editor)
         Shell::switchScreen(this, m_editor);
     else
         Shell::returnToMainMenu(this);

@@ -16,7 +16,10 @@ class TfrmMenuRicevute : public QWidget
     Q_OBJECT
 
 public:
-    explicit TfrmMenuRicevute(TfrmRicevute* editor, QWidget* parent = nullptr);
+    explicit TfrmMenuRicevute(QWidget* parent = nullptr);
+
+    // The note editor that "Apri" hands the chosen year to.
+    void setNoteEditor(TfrmRicevute* editor) { m_editor = editor; }
 
     static const QString kToMainMenu;   // "avvio"
     static const QString kToNoteEditor; // "ricevute"
@@ -42,5 +45,5 @@ private:
     void openYear();
     void openLogo();
 
-    TfrmRicevute* m_editor;
+    TfrmRicevute* m_editor = nullptr;
 };

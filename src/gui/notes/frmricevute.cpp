@@ -7,6 +7,7 @@
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/notekeys.h"
 #include "gui/notes/notesguide.h"
+#include "gui/notes/priceitemdelegate.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/frmanteprimaricevuta.h"
@@ -117,22 +118,22 @@ const char* const kStyle = R"(
 #toolbar QToolButton { color: #23415e; padding: 2px 4px; min-width: 58px; }
 QFrame[role="separator"] { color: #cfd8e2; }
 #lblPosizione { background: #ffffff; border: 1px solid #b9c6d3; border-radius: 4px; color: #1f5f99;
-                font-weight: bold; min-width: 54px; padding: 3px 6px; }
+                font-weight: bold; min-width: 54px; padding: 0 6px; }
 #pricePane, #sheet { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 6px; }
 #pricePane QLabel, #sheet QLabel { background: transparent; border: none; }
-QLabel[role="section"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
+#sheet QLabel[role="section"], #pricePane QLabel[role="section"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
                          border-bottom: 2px solid #d6e4f0; }
-QLabel[role="caption"] { color: #37474f; }
-QLabel[role="lineNumber"] { color: #90a4ae; font-size: 8pt; }
-QLabel[role="columnHead"] { color: #ffffff; background: #1f5f99; font-weight: bold; padding: 3px 6px;
+#sheet QLabel[role="caption"] { color: #37474f; }
+#sheet QLabel[role="lineNumber"] { color: #90a4ae; font-size: 8pt; }
+#sheet QLabel[role="columnHead"] { color: #ffffff; background: #1f5f99; font-weight: bold; padding: 3px 6px;
                             border-radius: 3px; }
 QLineEdit { background: #ffffff; border: 1px solid #c3ceda; border-radius: 3px; padding: 1px 4px;
             selection-background-color: #1f5f99; }
 QLineEdit:read-only { background: #f4f7fa; }
 QLineEdit[role="amount"] { font-family: "DejaVu Sans Mono", "Courier New", monospace; }
 #txtNumRic { font-weight: bold; color: #0d3c66; }
-#txtTotale { background: #eaf3fb; border: 1px solid #1f5f99; border-radius: 4px; color: #0d3c66;
-             font-size: 15pt; font-weight: bold; padding: 2px 10px; min-width: 150px; }
+#sheet QLabel#txtTotale { background: #eaf3fb; border: 1px solid #1f5f99; border-radius: 4px; color: #0d3c66;
+             font-size: 15pt; font-weight: bold; padding: 2px 10px; min-width: 120px; }
 #chkDaSaldare { font-weight: bold; color: #2e7d32; }
 #lstRecords { border: 1px solid #c3ceda; border-radius: 3px; color: #000000; background: #fcfdfe; }
 #lstRecords::item:selected { background: #1f5f99; color: #ffffff; }
@@ -177,8 +178,8 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     auto* body = new QHBoxLayout;
     body->setContentsMargins(12, 12, 12, 10);
     body->setSpacing(12);
-    body->addWidget(buildPriceList(), 0);
-    body->addWidget(buildSheet(), 1);
+    body->addWidget(buildPriceList(), 2);
+    body->addWidget(buildSheet(), 5);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +216,7 @@ QLineEdit* TfrmRicevute::makeField(QWidget* parent, const QString& name, int max
     field->setObjectName(name);
     if (maxLength > 0)
         field->setMaxLength(maxLength);
-    field->setMinimumHeight(24);
+    field->setFixedHeight(23);
     HighlightFrame::attach(field, QStringLiteral("eff") + name.mid(3));
     return field;
 }
@@ -249,6 +250,7 @@ QWidget* TfrmRicevute::buildToolbar()
     lblPosizione = new QLabel(bar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFixedHeight(30);
     lblPosizione->setToolTip(QStringLiteral("Posizione della nota di tintoria in archivio"));
 
     auto* row = new QHBoxLayout(bar);
@@ -263,12 +265,19 @@ QWidget* TfrmRicevute::buildToolbar()
     row->addWidget(separator(bar));
     row->addWidget(cmdPrimo);
     row->addWidget(cmdIndietro);
-    row->addWidget(lblPosizione);
+    row->addWidget(lblPosizione, 0, Qt::AlignVCenter);
     row->addWidget(cmdAvanti);
     row->addWidget(cmdUltimo);
-    row->addWidget(separator(bar));
-    for (QWidget* w : {cmdEsporta, cmdScaduti, cmdDaSaldare})
-        row->addWidget(w);
+    m_reportCommands = new QWidget(bar);
+    auto* reports = new QHBoxLayout(m_reportCommands);
+    reports->setContentsMargins(0, 0, 0, 0);
+    reports->setSpacing(2);
+    reports->addWidget(separator(m_reportCommands));
+    for (QWidget* w : {cmdEsporta, cmdScaduti, cmdDaSaldare}) {
+        w->setParent(m_reportCommands);
+        reports->addWidget(w);
+    }
+    row->addWidget(m_reportCommands);
     row->addStretch();
     row->addWidget(cmdGuida);
     row->addWidget(cmdEsci);
@@ -279,6 +288,10 @@ QWidget* TfrmRicevute::buildPriceList()
 {
     auto* pane = new QFrame(this);
     pane->setObjectName(QStringLiteral("pricePane"));
+    // The note comes first: the price list takes what is left, within reason.
+    pane->setMinimumWidth(330);
+    pane->setMaximumWidth(560);
+    pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_priceItems = new QStringListModel(this);
     lstRecords = new QListView(pane);
@@ -287,13 +300,11 @@ QWidget* TfrmRicevute::buildPriceList()
     lstRecords->setUniformItemSizes(true);
     lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRecords->setItemDelegate(new PriceItemDelegate(lstRecords));
     QFont fixed(QStringLiteral("Courier New"), 12);
     fixed.setStyleHint(QFont::TypeWriter);
     lstRecords->setFont(fixed);
-    // Wide enough for a whole item: 40 characters of description, "  € " and 12 of price.
-    const int itemWidth = QFontMetrics(fixed).horizontalAdvance(QString(56, u'M'));
-    lstRecords->setMinimumWidth(itemWidth + 24);
 
     btnAggiungiVoce = new QPushButton(QIcon(QStringLiteral(":/icons/add.svg")),
                                       QStringLiteral("Aggiungi voce selezionata a nota"), pane);
@@ -318,8 +329,9 @@ QWidget* TfrmRicevute::buildSheet()
     layout->setSpacing(10);
     layout->addWidget(buildHeading(sheet));
     layout->addWidget(buildLaundryAndCustomer(sheet));
-    layout->addWidget(buildServiceLines(sheet), 1);
+    layout->addWidget(buildServiceLines(sheet));
     layout->addWidget(buildFooter(sheet));
+    layout->addStretch(1);
     return sheet;
 }
 
@@ -364,7 +376,7 @@ QWidget* TfrmRicevute::buildLaundryAndCustomer(QWidget* sheet)
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     grid->addWidget(sectionTitle(QStringLiteral("Lavanderia"), box), 0, 0);
     grid->addWidget(sectionTitle(QStringLiteral("Cliente"), box), 0, 2, 1, 2);
     grid->setColumnMinimumWidth(1, 14);
@@ -392,7 +404,7 @@ QWidget* TfrmRicevute::buildServiceLines(QWidget* sheet)
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(2);
 
     auto* headDescription = new QLabel(QStringLiteral("Prodotti e servizi forniti"), box);
     headDescription->setProperty("role", QStringLiteral("columnHead"));
@@ -426,7 +438,6 @@ QWidget* TfrmRicevute::buildServiceLines(QWidget* sheet)
         grid->addWidget(amount, k + 1, 2);
     }
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(kServiceLines + 1, 1);
     return box;
 }
 
@@ -576,6 +587,9 @@ void TfrmRicevute::updateDialogCommands()
     cmdDaSaldare->setVisible(dialogOpeners().contains(Dialog::DaSaldare));
     cmdScaduti->setVisible(dialogOpeners().contains(Dialog::Scaduti));
     cmdEsporta->setVisible(dialogOpeners().contains(Dialog::Esporta));
+    m_reportCommands->setVisible(cmdDaSaldare->isVisibleTo(m_reportCommands) ||
+                                 cmdScaduti->isVisibleTo(m_reportCommands) ||
+                                 cmdEsporta->isVisibleTo(m_reportCommands));
 }
 
 // ---- Controls ---------------------------------------------------------------------------------------------

@@ -177,6 +177,7 @@ private:
 
     QList<QLineEdit*> m_fieldControls; // by TRecRicevuta field, NumRic to Importo14
     CardBrowser* m_browser = nullptr;
+    QWidget* m_reportCommands = nullptr; // the toolbar group of the note lists and the export
     StatusHints* m_hints = nullptr;
     QStringListModel* m_priceItems = nullptr;
 };

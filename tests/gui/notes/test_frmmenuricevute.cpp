@@ -1,0 +1,135 @@
+#include "gui/app/picture.h"
+#include "gui/notes/frmmenuricevute.h"
+#include "notesfixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The notes menu and the note editor as start-up makes them.
+struct MenuWorld : NotesWorld
+{
+    TfrmMenuRicevute menu;
+    TfrmRicevute editor;
+
+    MenuWorld()
+    {
+        menu.setNoteEditor(&editor);
+        openMenu();
+    }
+
+    void openMenu()
+    {
+        Shell::switchScreen(&mainMenu, &menu);
+        QApplication::setActiveWindow(&menu);
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+    }
+};
+
+void clickPicture(QWidget* picture)
+{
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+}
+
+} // namespace
+
+class TestFrmMenuRicevute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void proposesTheCurrentYear();
+    void yearMustHaveFourCharacters();
+    void apriHandsTheYearToTheEditor();
+    void exitReturnsToTheMainMenu();
+    void logoAndGuide();
+};
+
+void TestFrmMenuRicevute::proposesTheCurrentYear()
+{
+    MenuWorld world;
+    QCOMPARE(world.menu.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria"));
+    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2016"));
+    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("avvio"));
+    QCOMPARE(world.menu.focusWidget(), world.menu.txtAnnoPreventivi);
+    QVERIFY(!world.mainMenu.isVisible());
+
+    // A year typed earlier is not remembered.
+    world.menu.txtAnnoPreventivi->setText(QStringLiteral("2013"));
+    world.menu.close();
+    world.openMenu();
+    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2016"));
+}
+
+void TestFrmMenuRicevute::yearMustHaveFourCharacters()
+{
+    MenuWorld world;
+    QLineEdit* year = world.menu.txtAnnoPreventivi;
+    year->clear();
+    QTest::keyClicks(year, QStringLiteral("2a0,1 "));
+    QCOMPARE(year->text(), QStringLiteral("201"));
+    QTest::mouseClick(world.menu.btnApriPreventivi, Qt::LeftButton);
+    QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning,
+                                         QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro "
+                                                        "cifre.")}}));
+    QCOMPARE(world.menu.focusWidget(), year);
+    QVERIFY(world.menu.isVisible());
+    QVERIFY(!world.editor.isVisible());
+    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("avvio"));
+    QCOMPARE(world.editor.archivePath(), QString());
+}
+
+void TestFrmMenuRicevute::apriHandsTheYearToTheEditor()
+{
+    MenuWorld world;
+    QLineEdit* year = world.menu.txtAnnoPreventivi;
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2015"));
+    QTest::keyClick(year, Qt::Key_Return);
+    QCOMPARE(world.menu.focusWidget(), world.menu.btnApriPreventivi);
+    QTest::keyClick(world.menu.btnApriPreventivi, Qt::Key_Return);
+
+    QVERIFY(world.editor.isVisible());
+    QVERIFY(!world.menu.isVisible());
+    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("ricevute"));
+    QCOMPARE(world.editor.archivePath(), world.folder.file(QStringLiteral("2015.ric")));
+    QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2015"));
+    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+    QCOMPARE(world.editor.txtNumRic->text(), QStringLiteral("1"));
+
+    // The editor gives way to the main menu, not to the notes menu.
+    world.editor.close();
+    QVERIFY(world.mainMenu.isVisible());
+    QVERIFY(!world.menu.isVisible());
+}
+
+void TestFrmMenuRicevute::exitReturnsToTheMainMenu()
+{
+    MenuWorld world;
+    clickPicture(world.menu.imgEsci);
+    QVERIFY(world.mainMenu.isVisible());
+    QVERIFY(!world.menu.isVisible());
+    QVERIFY(!world.editor.isVisible());
+}
+
+void TestFrmMenuRicevute::logoAndGuide()
+{
+    MenuWorld world;
+    QString guideTitle;
+    world.onDialog = [&](QDialog* dialog) {
+        if (auto* title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo")))
+            guideTitle = title->text();
+        return 0;
+    };
+    QCOMPARE(world.menu.lnkWeb->text(), QStringLiteral("Imposta logo Ditta"));
+    clickPicture(world.menu.lnkWeb);
+    clickPicture(world.menu.imgEmail);
+    clickPicture(world.menu.imgGuida);
+    QCOMPARE(world.dialogsOpened,
+             (QList<QString>{QStringLiteral("TfrmLogo"), QStringLiteral("TfrmLogo"), QStringLiteral("TfrmGuida")}));
+    QCOMPARE(guideTitle, QStringLiteral("Applicazione Emissione note di tintoria."));
+    QVERIFY(world.menu.isVisible());
+}
+
+QTEST_MAIN(TestFrmMenuRicevute)
+#include "test_frmmenuricevute.moc"
