@@ -173,6 +173,7 @@ void TfrmClienti::createFields()
         box->addItems(Provinces::codes());
         box->lineEdit()->setMaxLength(TRecCliente::Layout().field(field).capacity);
         box->setMaxVisibleItems(16);
+        box->setFixedHeight(26);
         return box;
     };
     txtCliente = line(F::Cliente);
