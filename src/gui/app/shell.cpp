@@ -65,9 +65,11 @@ void returnToMainMenu(QWidget* closingScreen)
     switchScreen(closingScreen, mainMenu());
 }
 
+// exit() rather than quit(): quit() would first send every window a close event, and an application
+// screen treats its close as "back to the main menu".
 void endProgram()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace Shell
