@@ -86,9 +86,9 @@ bool chooseLine(SummaryListScreen& list, const QString& start)
 QByteArray noise(int size)
 {
     QByteArray bytes(size, '\0');
-    auto* random = QRandomGenerator::global();
+    QRandomGenerator random(20150503); // the same damage on every run
     for (char& byte : bytes)
-        byte = char(random->bounded(256));
+        byte = char(random.bounded(256));
     return bytes;
 }
 
@@ -103,6 +103,7 @@ private slots:
     void filtersNarrowTheList();
     void noFilterListsEveryoneSorted();
     void chosenCustomerGoesOnTheCard();
+    void cardOpensTheSearchForItself();
     void identicalLinesLoadTheLastCustomer();
     void longNamesAreStillFound();
     void noteModeFillsTheCustomerLines();
@@ -198,6 +199,29 @@ void TestCustomerLists::chosenCustomerGoesOnTheCard()
     QVERIFY(card.chkRicontatta->isChecked());
     QVERIFY(search.lines().isEmpty());
     QVERIFY(f.shown.isEmpty());
+}
+
+void TestCustomerLists::cardOpensTheSearchForItself()
+{
+    CustomerFixture f;
+    f.writeArchive(sampleArchive());
+    TfrmClienti card;
+    card.show();
+    QString mode;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        if (!search)
+            return 0;
+        mode = search->lblMemory->text();
+        search->show();
+        searchFor(*search, {{"txtComuneRes", "torino"}});
+        chooseLine(*search, "Bianchi");
+        return search->result();
+    });
+    card.cmdTrova->click();
+    QCOMPARE(mode, "clienti");
+    QCOMPARE(card.lblPosizione->text(), "4");
+    QCOMPARE(card.txtCliente->text(), "Bianchi Eva");
 }
 
 void TestCustomerLists::identicalLinesLoadTheLastCustomer()
