@@ -302,6 +302,7 @@ void TestMainMenu::startUpCreatesAndRegistersTheScreens()
     QVERIFY(qobject_cast<TfrmAvvio*>(Shell::mainMenu()));
     QVERIFY(Shell::application(Shell::Application::Anagrafica));
     QCOMPARE(Shell::application(Shell::Application::Anagrafica)->objectName(), QString("TfrmClienti"));
+    QCOMPARE(Shell::application(Shell::Application::Note)->objectName(), QString("TfrmMenuRicevute"));
     QVERIFY(GuideTexts::general().size() > 6);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
