@@ -83,6 +83,23 @@ bool chooseLine(SummaryListScreen& list, const QString& start)
     return false;
 }
 
+// Answers the next customer searches: types `filters`, presses Cerca and double-clicks the line that starts
+// with `start`; `mode` receives the search's lblMemory.
+void answerSearches(QString* mode, const QList<QPair<QString, QString>>& filters, const QString& start)
+{
+    Dialogs::setExecHandler([=](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        if (!search)
+            return 0;
+        if (mode)
+            *mode = search->lblMemory->text();
+        search->show();
+        searchFor(*search, filters);
+        chooseLine(*search, start);
+        return search->result();
+    });
+}
+
 QByteArray noise(int size)
 {
     QByteArray bytes(size, '\0');
@@ -208,16 +225,7 @@ void TestCustomerLists::cardOpensTheSearchForItself()
     TfrmClienti card;
     card.show();
     QString mode;
-    Dialogs::setExecHandler([&](QDialog* dialog) {
-        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        if (!search)
-            return 0;
-        mode = search->lblMemory->text();
-        search->show();
-        searchFor(*search, {{"txtComuneRes", "torino"}});
-        chooseLine(*search, "Bianchi");
-        return search->result();
-    });
+    answerSearches(&mode, {{"txtComuneRes", "torino"}}, "Bianchi");
     card.cmdTrova->click();
     QCOMPARE(mode, "clienti");
     QCOMPARE(card.lblPosizione->text(), "4");
@@ -265,16 +273,7 @@ void TestCustomerLists::noteModeFillsTheCustomerLines()
     TfrmClienti card;
     card.show();
     QString mode;
-    Dialogs::setExecHandler([&](QDialog* dialog) {
-        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        if (!search)
-            return 0;
-        mode = search->lblMemory->text();
-        search->show();
-        searchFor(*search, {{"txtCodFisc", "rssmra"}});
-        chooseLine(*search, "Mario Rossi");
-        return search->result();
-    });
+    answerSearches(&mode, {{"txtCodFisc", "rssmra"}}, "Mario Rossi");
     TfrmTrovaClienti::importIntoNote(&note, lines);
     QCOMPARE(mode, "ricevute");
     QCOMPARE(lines[0]->text(), "Mario Rossi");
@@ -285,13 +284,7 @@ void TestCustomerLists::noteModeFillsTheCustomerLines()
     QCOMPARE(card.lblPosizione->text(), "");
     QCOMPARE(card.txtCliente->text(), "");
 
-    Dialogs::setExecHandler([&](QDialog* dialog) {
-        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        search->show();
-        searchFor(*search, {{"txtCliente", "bianchi"}});
-        chooseLine(*search, "Bianchi");
-        return 1;
-    });
+    answerSearches(nullptr, {{"txtCliente", "bianchi"}}, "Bianchi");
     TfrmTrovaClienti::importIntoNote(&note, lines);
     QCOMPARE(lines[0]->text(), "Bianchi Eva");
     QCOMPARE(lines[1]->text(), "");
@@ -325,16 +318,10 @@ void TestCustomerLists::summaryModeGivesTheName()
     CustomerFixture f;
     f.writeArchive(sampleArchive());
     QLineEdit txtCliente;
-    Dialogs::setExecHandler([&](QDialog* dialog) {
-        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        if (search->lblMemory->text() != "riepilogo")
-            return 0;
-        search->show();
-        searchFor(*search, {{"txtComuneRes", "milano"}});
-        chooseLine(*search, "Verdi");
-        return 1;
-    });
+    QString mode;
+    answerSearches(&mode, {{"txtComuneRes", "milano"}}, "Verdi");
     QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr, &txtCliente), "Verdi Luca");
+    QCOMPARE(mode, "riepilogo");
     QCOMPARE(txtCliente.text(), "Verdi Luca");
 
     Dialogs::setExecHandler([](QDialog*) { return 0; });
