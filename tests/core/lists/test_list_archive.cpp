@@ -1,46 +1,19 @@
-#include "lists/archivelines.h"
-#include "lists/summaryline.h"
-#include "store/archivio.h"
-#include "store/records.h"
+#include "core/lists/customerfixture.h"
 #include "support/testfolder.h"
 
 #include <QTest>
 
 #include <stdexcept>
 
+using namespace ListFixture;
+
 namespace {
-
-const LineLayout& customerLine()
-{
-    static const LineLayout layout(TRecCliente::Layout(), {
-                                                              {"", TRecCliente::Cliente, 26},
-                                                              {"  Tel. ", TRecCliente::Recapito, 15},
-                                                              {"  ", TRecCliente::Note, LinePiece::kLastValue},
-                                                          });
-    return layout;
-}
-
-RecordLine lineOfCustomer()
-{
-    return [](const char* record) { return customerLine().build(record); };
-}
 
 TRecCliente customer(const QString& name, const QString& phone, const QString& note = {})
 {
-    TRecCliente record;
-    record.setText(TRecCliente::Cliente, name);
-    record.setText(TRecCliente::Recapito, phone);
+    TRecCliente record = namedCustomer(name, phone);
     record.setText(TRecCliente::Note, note);
     return record;
-}
-
-void writeCustomers(const QList<TRecCliente>& customers)
-{
-    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
-    archive.OpenOrCreate();
-    for (const TRecCliente& record : customers)
-        archive.Append(record.bytes());
-    archive.Close();
 }
 
 } // namespace

@@ -1,11 +1,9 @@
+#include "core/lists/customerfixture.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/shared/summarylistscreen.h"
-#include "lists/summaryline.h"
-#include "store/archivio.h"
-#include "store/records.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -18,6 +16,8 @@
 
 #include <optional>
 
+using namespace ListFixture;
+
 namespace {
 
 struct Shown
@@ -26,33 +26,12 @@ struct Shown
     QString text;
 };
 
-const LineLayout& customerLine()
-{
-    static const LineLayout layout(TRecCliente::Layout(), {
-                                                              {"", TRecCliente::Cliente, 26},
-                                                              {"  Tel. ", TRecCliente::Recapito, 15},
-                                                              {"  ", TRecCliente::Note, LinePiece::kLastValue},
-                                                          });
-    return layout;
-}
-
 TRecCliente customer(const QString& name, const QString& phone, const QString& town = {}, bool recontact = true)
 {
-    TRecCliente record;
-    record.setText(TRecCliente::Cliente, name);
-    record.setText(TRecCliente::Recapito, phone);
+    TRecCliente record = namedCustomer(name, phone);
     record.setText(TRecCliente::ComuneRes, town);
     record.setYesNo(TRecCliente::Ricontatta, recontact);
     return record;
-}
-
-void writeCustomers(const QList<TRecCliente>& customers)
-{
-    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
-    archive.OpenOrCreate();
-    for (const TRecCliente& record : customers)
-        archive.Append(record.bytes());
-    archive.Close();
 }
 
 SummaryListSpec listSpec(bool withCriteria)
@@ -63,7 +42,7 @@ SummaryListSpec listSpec(bool withCriteria)
     spec.printTitle = "Riepilogo contatti";
     spec.archivePath = ArchivePaths::customers();
     spec.record = &TRecCliente::Layout();
-    spec.line = [](const char* record) { return customerLine().build(record); };
+    spec.line = lineOfCustomer();
     if (withCriteria) {
         spec.hasMemory = true;
         spec.criteria = {{"txtCliente", "Cognome e nome:", TRecCliente::Cliente},

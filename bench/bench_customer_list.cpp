@@ -1,0 +1,117 @@
+// Times the customer search's list over 100,000 customers: reading every record, building its line
+// and sorting the lines, against a plain read of the same file.
+//
+//   bench_customer_list [customers]
+
+#include "customers/customerlines.h"
+#include "lists/archivelines.h"
+#include "lists/summarylines.h"
+#include "store/archivio.h"
+#include "store/records.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char* const kSurnames[] = {"Rossi",   "Russo",  "Ferrari",  "Esposito", "Bianchi",  "Romano",  "Colombo",
+                                 "Ricci",   "Marino", "Greco",    "Bruno",    "Gallo",    "Conti",   "De Luca",
+                                 "Mancini", "Costa",  "Giordano", "Rizzo",    "Lombardi", "Moretti", "Barbieri"};
+const char* const kNames[] = {"Mario",  "Anna", "Giuseppe", "Lucia", "Francesco", "Maria", "Antonio",
+                              "Giulia", "Luca", "Chiara",   "Marco", "Sara",      "Paolo", "Elena"};
+const char* const kServices[] = {"Lavaggio a secco", "Stiratura camicie",     "Smacchiatura",
+                                 "Lavaggio piumoni", "Tintura capi in pelle", "Pulizia tappeti"};
+
+template <typename T, size_t N> const char* pick(QRandomGenerator& random, T (&items)[N])
+{
+    return items[random.bounded(int(N))];
+}
+
+QByteArray generatedCustomer(QRandomGenerator& random, int number)
+{
+    TRecCliente customer;
+    customer.setText(TRecCliente::Cliente, QStringLiteral("%1 %2").arg(QLatin1String(pick(random, kSurnames)),
+                                                                       QLatin1String(pick(random, kNames))));
+    customer.setText(TRecCliente::Recapito, QStringLiteral("06 %1").arg(random.bounded(1000000, 9999999)));
+    customer.setText(TRecCliente::Servizi, QLatin1String(pick(random, kServices)));
+    customer.setText(TRecCliente::Tessera, QStringLiteral("T-%1").arg(number, 6, 10, QLatin1Char('0')));
+    customer.setText(TRecCliente::ComuneRes, QStringLiteral("Roma"));
+    customer.setText(TRecCliente::Note, number % 3 ? QString() : QStringLiteral("cliente abituale, ritira il sabato"));
+    customer.setYesNo(TRecCliente::Ricontatta, number % 7 == 0);
+    return customer.bytes();
+}
+
+// The archive is written in one go: appending through the record engine syncs every record.
+bool writeArchive(const QString& path, int customers)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QRandomGenerator random(20150310);
+    QByteArray block;
+    for (int i = 1; i <= customers; ++i) {
+        block += generatedCustomer(random, i);
+        if (block.size() > (8 << 20) || i == customers) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return true;
+}
+
+// The best of a few runs, in milliseconds.
+double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int customers = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Contatti.pro"));
+    if (!folder.isValid() || !writeArchive(path, customers)) {
+        std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    qint64 checksum = 0;
+    const double plain = bestOf(3, [&] {
+        TArchivio::ReadAll(path, TRecCliente::Size, [&](qint64, const char* record) { checksum += record[1]; });
+    });
+
+    qsizetype listed = 0;
+    const double list = bestOf(3, [&] {
+        const LineLayout& line = CustomerLines::searchLine();
+        const CollectedLines collected =
+            collectLines(path, TRecCliente::Size, nullptr, [&](const char* record) { return line.build(record); });
+        SummaryLines lines(LineOrder::Sorted);
+        lines.assign(collected.lines);
+        listed = lines.size();
+    });
+
+    std::printf("customers:                        %d (%.1f MiB)\n", customers,
+                double(customers) * TRecCliente::Size / (1 << 20));
+    std::printf("plain read (ReadAll):             %8.1f ms\n", plain);
+    std::printf("search list (read, lines, sort):  %8.1f ms  (%lld lines)\n", list, static_cast<long long>(listed));
+    std::printf("ratio list / plain read:          %8.1f\n", list / plain);
+    return checksum == -1 ? 2 : 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lists/archivelines.h"
+#include "lists/summaryline.h"
+#include "store/archivio.h"
+#include "store/records.h"
+
+#include <QList>
+#include <QString>
+
+// Customers for the list tests: a short line (name, telephone, notes) and an archive written in
+// the program folder.
+namespace ListFixture {
+
+inline const LineLayout& customerLine()
+{
+    static const LineLayout layout(TRecCliente::Layout(), {
+                                                              {"", TRecCliente::Cliente, 26},
+                                                              {"  Tel. ", TRecCliente::Recapito, 15},
+                                                              {"  ", TRecCliente::Note, LinePiece::kLastValue},
+                                                          });
+    return layout;
+}
+
+inline RecordLine lineOfCustomer()
+{
+    return [](const char* record) { return customerLine().build(record); };
+}
+
+inline TRecCliente namedCustomer(const QString& name, const QString& phone)
+{
+    TRecCliente record;
+    record.setText(TRecCliente::Cliente, name);
+    record.setText(TRecCliente::Recapito, phone);
+    return record;
+}
+
+inline void writeCustomers(const QList<TRecCliente>& customers)
+{
+    TArchivio archive(ArchivePaths::customers(), TRecCliente::Size);
+    archive.OpenOrCreate();
+    for (const TRecCliente& record : customers)
+        archive.Append(record.bytes());
+    archive.Close();
+}
+
+} // namespace ListFixture
