@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "gui/app/screensfixture.h" // Shown, the recorded message
 #include "gui/app/shell.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/dialogs.h"
@@ -17,18 +18,6 @@
 #include <QTest>
 
 #include <functional>
-
-struct Shown
-{
-    Messages::Kind kind;
-    QString text;
-    bool operator==(const Shown&) const = default;
-};
-
-inline char* toString(const Shown& shown)
-{
-    return QTest::toString(QStringLiteral("(%1) %2").arg(int(shown.kind)).arg(shown.text));
-}
 
 inline const QDate kToday(2016, 3, 9);
 

@@ -54,6 +54,7 @@ private slots:
     void dateFieldsAndCalendar();
     void archiveFailures();
     void closingStoresTheLaundryLines();
+    void statusLineHints();
     void guideHasTwelveParagraphs();
     void printAndPreviewOpenTheirWindows();
     void dialogCommandsFollowTheirOpeners();
@@ -663,6 +664,28 @@ void TestFrmRicevute::closingStoresTheLaundryLines()
     world.open();
     QCOMPARE(world.field(QStringLiteral("txtLavRigo01"))->text(), QStringLiteral("Lavanderia Luna"));
     QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
+
+    // A settings file that cannot be written does not keep the editor open, and nothing is said.
+    QFile::remove(world.folder.file(QStringLiteral("Lavanderia.ini")));
+    QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("Lavanderia.ini"))));
+    world.click(QStringLiteral("cmdEsci"));
+    QVERIFY(!world.editor.isVisible());
+    QVERIFY(world.shown.isEmpty());
+}
+
+void TestFrmRicevute::statusLineHints()
+{
+    EditorWorld world;
+    auto* panInfo = world.field<QLabel>(QStringLiteral("panInfo"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(world.field<QWidget>(QStringLiteral("cmdSalva")), &enter);
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la nota di tintoria."));
+    QApplication::sendEvent(world.field<QWidget>(QStringLiteral("impNumerazione")), &enter);
+    QCOMPARE(panInfo->text(),
+             QStringLiteral("Imposta il numero iniziale per la numerazione automatica delle note di tintoria."));
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&world.editor, &move);
+    QCOMPARE(panInfo->text(), QString());
 }
 
 void TestFrmRicevute::guideHasTwelveParagraphs()
