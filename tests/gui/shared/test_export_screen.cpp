@@ -1,3 +1,5 @@
+#include "gui/app/frmguida.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/spreadsheetexportscreen.h"
@@ -82,6 +84,7 @@ private slots:
     void unwritableFileShowsTheFailureMessage();
     void emptyArchiveExportsHeaderRowOnly();
     void hintsFollowTheMouse();
+    void guideShowsTheOwnersHelp();
 
 private:
     std::optional<TestFolder> m_folder;
@@ -233,6 +236,19 @@ void TestExportScreen::hintsFollowTheMouse()
     QCOMPARE(screen.panInfo->text(), "Esporta l'archivio in formato Microsoft Excel.");
     QCoreApplication::sendEvent(&screen, &enter);
     QCOMPARE(screen.panInfo->text(), QString());
+}
+
+void TestExportScreen::guideShowsTheOwnersHelp()
+{
+    SpreadsheetExportScreen screen(customersSpec());
+    QString shown;
+    Dialogs::setExecHandler([&](QDialog* dialog) {
+        shown = qobject_cast<TfrmGuida*>(dialog)->guideText();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(screen.cmdGuida, Qt::LeftButton);
+    Dialogs::resetHandlers();
+    QCOMPARE(shown, "Primo.\r\n\r\nSecondo.");
 }
 
 QTEST_MAIN(TestExportScreen)
