@@ -1,5 +1,6 @@
 // Writes the password file that ships in the program folder: the first-access password, scrambled by
-// the program's own routine. Usage: brisella_password_file <path of unins000.dll>
+// the program's own routine. An existing file is left alone: it holds the password the user chose.
+// Usage: brisella_password_file <path of unins000.dll>
 #include "store/password.h"
 
 #include <QDir>
@@ -15,8 +16,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString path = QFile::decodeName(argv[1]);
+    if (QFileInfo::exists(path))
+        return 0;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
     if (!Password::writeFile(path, Password::firstAccessPassword())) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -150,7 +150,8 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent)
     m_browser =
         new CardBrowser(this, lblPosizione,
                         {&ArchivePaths::customers, TRecCliente::Size,
-                         [this](const QByteArray& record) { putRecord(record); }, [this] { return buildRecord(); }});
+                         [this](const QByteArray& record) { putRecord(record); }, [this] { return buildRecord(); },
+                         Messages::Kind::Error});
     connectCommands();
     GuideTexts::setSection(GuideTexts::Section::Customers, guideParagraphs());
     setWindowState(Qt::WindowMaximized);

@@ -85,6 +85,11 @@ bool question(QWidget* parent, const QString& text)
     return show(parent, Kind::Question, text);
 }
 
+void notice(QWidget* parent, Kind kind, const QString& text)
+{
+    show(parent, kind, text);
+}
+
 void setResponder(Responder newResponder)
 {
     responder() = std::move(newResponder);

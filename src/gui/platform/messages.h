@@ -20,6 +20,8 @@ void error(QWidget* parent, const QString& text);
 void plain(QWidget* parent, const QString& text);
 // Yes and No; true for Yes.
 bool question(QWidget* parent, const QString& text);
+// A notice of the given kind, for callers that choose the kind at run time.
+void notice(QWidget* parent, Kind kind, const QString& text);
 
 // Test seam: while a responder is set, no box is shown; the responder sees each message and answers
 // questions (its result is ignored for notices).

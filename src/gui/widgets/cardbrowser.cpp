@@ -124,7 +124,7 @@ bool CardBrowser::save()
         }
         archive.Close();
     } catch (const ArchiveError&) {
-        Messages::warning(m_screen, kArchiveFailureMessage);
+        Messages::notice(m_screen, m_binding.saveFailureKind, kArchiveFailureMessage);
         return false;
     }
     m_lblPosizione->setText(QString::number(stored));

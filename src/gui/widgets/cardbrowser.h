@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/platform/messages.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -22,6 +24,7 @@ public:
         int recordSize;                                       // bytes per record
         std::function<void(const QByteArray&)> showRecord;    // record -> controls
         std::function<QByteArray()> buildRecord;              // controls -> record
+        Messages::Kind saveFailureKind = Messages::Kind::Warning;
     };
 
     CardBrowser(QWidget* screen, QLabel* lblPosizione, Binding binding);
@@ -32,7 +35,8 @@ public:
     void last();
 
     // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms.
-    // Returns false (after the archive failure message as a warning) when nothing was stored.
+    // Returns false (after the archive failure message, a warning unless the binding says otherwise)
+    // when nothing was stored.
     bool save();
 
     // Reads record `position` and puts it on the card (lists hand their chosen record over this way).

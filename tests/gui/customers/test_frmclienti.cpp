@@ -318,7 +318,7 @@ void TestFrmClienti::archiveFailuresAreErrors()
     QVERIFY(QDir(f.folder.path()).mkdir("Contatti.pro")); // a folder where the archive should be
     card.get("txtCliente")->setText("Rossi");
     card.click("cmdSalva");
-    QCOMPARE(f.last().second, kArchiveFailureMessage);
+    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Error, kArchiveFailureMessage));
     QCOMPARE(card.position(), "");
     card.click("cmdPrimo");
     QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Error, kArchiveFailureMessage));
