@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/exportcolumn.h"
 #include "store/records.h"
 
 #include <QList>
@@ -12,15 +13,9 @@ namespace CustomerExport {
 extern const QString kFileName;      // "Clienti.xls" in the program folder
 extern const QString kWorksheetName; // "Riepilogo Clienti"
 
-// One exported column: how the preview grid shows it and how the file heads it.
-struct Column
+// One exported column and the customer field it shows.
+struct Column : ExportColumn
 {
-    QString name; // the grid column's name, e.g. "colCliente"
-    QString gridHeader;
-    int gridWidth;
-    QString fileHeader;
-    int fileWidth;
-    bool readOnly; // in the preview grid
     TRecCliente::Field field;
     // A second field joined after a space (the province after the municipality), or -1.
     int joinedField = -1;

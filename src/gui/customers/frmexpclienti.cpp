@@ -34,10 +34,8 @@ SpreadsheetExportSpec exportSpec()
     };
     spec.archivePath = ArchivePaths::customers();
     spec.recordSize = TRecCliente::Size;
-    for (const CustomerExport::Column& column : CustomerExport::columns()) {
-        spec.columns.append(
-            {column.name, column.gridHeader, column.gridWidth, column.fileHeader, column.fileWidth, column.readOnly});
-    }
+    for (const CustomerExport::Column& column : CustomerExport::columns())
+        spec.columns.append(column);
     spec.values = [](const char* record) { return CustomerExport::values(record); };
     return spec;
 }

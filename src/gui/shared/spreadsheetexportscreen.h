@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/exportcolumn.h"
 #include "gui/shared/screenframe.h"
 
 #include <QList>
@@ -17,17 +18,6 @@ class QTableView;
 extern const QString kExportQuestion;
 extern const QString kExportDoneQuestion;
 extern const QString kExportFailureMessage;
-
-// One exported column: how the preview grid shows it and how the file heads it.
-struct ExportColumn
-{
-    QString name; // the grid column's name, e.g. "colCliente"
-    QString gridHeader;
-    int gridWidth;
-    QString fileHeader;
-    int fileWidth;
-    bool readOnly; // in the preview grid
-};
 
 // What makes one export screen.
 struct SpreadsheetExportSpec
