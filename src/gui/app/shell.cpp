@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <array>
@@ -48,6 +49,11 @@ void showScreen(QWidget* screen)
 {
     if (!screen)
         return;
+    // Without a window manager a maximised window keeps its own size: give it the screen's.
+    if (screen->windowState() & Qt::WindowMaximized) {
+        if (QScreen* display = screen->screen())
+            screen->setGeometry(display->availableGeometry());
+    }
     screen->show();
     screen->raise();
     screen->activateWindow();
