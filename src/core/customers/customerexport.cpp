@@ -47,8 +47,8 @@ const QList<Column>& columns()
 QStringList values(const char* record)
 {
     const auto text = [record](int field) {
-        const FieldSpec& spec = TRecCliente::Layout().field(field);
-        return ShortText::read(record + spec.offset, spec.capacity);
+        const FieldSpec& slot = TRecCliente::Layout().field(field);
+        return ShortText::read(record + slot.offset, slot.capacity);
     };
     QStringList row;
     row.reserve(columns().size());

@@ -35,8 +35,8 @@ const LineLayout& recontactLine()
 
 bool needsRecontact(const char* record)
 {
-    const FieldSpec& spec = TRecCliente::Layout().field(F::Ricontatta);
-    return ShortText::read(record + spec.offset, spec.capacity) == kYes;
+    const FieldSpec& slot = TRecCliente::Layout().field(F::Ricontatta);
+    return ShortText::read(record + slot.offset, slot.capacity) == kYes;
 }
 
 const std::array<TRecCliente::Field, kFilterCount>& filterFields()

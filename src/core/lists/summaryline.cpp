@@ -44,8 +44,8 @@ QString LineLayout::build(const char* bytes) const
     QString line;
     line.reserve(m_expectedLength);
     for (const LinePiece& piece : m_pieces) {
-        const FieldSpec& spec = m_record->field(piece.field);
-        const QString value = ShortText::read(bytes + spec.offset, spec.capacity);
+        const FieldSpec& slot = m_record->field(piece.field);
+        const QString value = ShortText::read(bytes + slot.offset, slot.capacity);
         line += piece.label;
         line += piece.width == LinePiece::kLastValue ? LastColumn(value) : PadColumn(value, piece.width);
     }

@@ -42,14 +42,14 @@ void Record::setBytes(const QByteArray& bytes)
 
 QString Record::text(int field) const
 {
-    const FieldSpec& spec = m_layout->field(field);
-    return ShortText::read(m_bytes.constData() + spec.offset, spec.capacity);
+    const FieldSpec& slot = m_layout->field(field);
+    return ShortText::read(m_bytes.constData() + slot.offset, slot.capacity);
 }
 
 void Record::setText(int field, const QString& text)
 {
-    const FieldSpec& spec = m_layout->field(field);
-    ShortText::store(m_bytes.data() + spec.offset, spec.capacity, text);
+    const FieldSpec& slot = m_layout->field(field);
+    ShortText::store(m_bytes.data() + slot.offset, slot.capacity, text);
 }
 
 YesNo Record::yesNo(int field) const

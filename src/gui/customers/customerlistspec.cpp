@@ -5,14 +5,14 @@
 SummaryListSpec customerListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
                                  const LineLayout& line)
 {
-    SummaryListSpec spec;
-    spec.objectName = objectName;
-    spec.caption = caption;
-    spec.printTitle = printTitle;
-    spec.order = LineOrder::Sorted;
-    spec.itemWidth = 1600;
-    spec.archivePath = ArchivePaths::customers();
-    spec.record = &TRecCliente::Layout();
-    spec.line = [&line](const char* record) { return line.build(record); };
-    return spec;
+    SummaryListSpec setup;
+    setup.objectName = objectName;
+    setup.caption = caption;
+    setup.printTitle = printTitle;
+    setup.order = LineOrder::Sorted;
+    setup.itemWidth = 1600;
+    setup.archivePath = ArchivePaths::customers();
+    setup.record = &TRecCliente::Layout();
+    setup.line = [&line](const char* record) { return line.build(record); };
+    return setup;
 }

@@ -13,13 +13,13 @@ namespace {
 
 SpreadsheetExportSpec exportSpec()
 {
-    SpreadsheetExportSpec spec;
-    spec.objectName = QStringLiteral("TfrmExpClienti");
-    spec.caption = QStringLiteral(" Esporta archivio clienti in Microsoft Excel");
-    spec.fileName = CustomerExport::kFileName;
-    spec.worksheetName = CustomerExport::kWorksheetName;
-    spec.helpTitle = QStringLiteral("Esportazione archivio clienti in Microsoft Excel.");
-    spec.helpParagraphs = {
+    SpreadsheetExportSpec setup;
+    setup.objectName = QStringLiteral("TfrmExpClienti");
+    setup.caption = QStringLiteral(" Esporta archivio clienti in Microsoft Excel");
+    setup.fileName = CustomerExport::kFileName;
+    setup.worksheetName = CustomerExport::kWorksheetName;
+    setup.helpTitle = QStringLiteral("Esportazione archivio clienti in Microsoft Excel.");
+    setup.helpParagraphs = {
         QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i clienti in un "
                        "foglio di lavoro di Microsoft Excel, che potr\u00E0 essere aperto con qualsiasi software in "
                        "grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft "
@@ -32,12 +32,12 @@ SpreadsheetExportSpec exportSpec()
         QStringLiteral("A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli un "
                        "nome qualsiasi."),
     };
-    spec.archivePath = ArchivePaths::customers();
-    spec.recordSize = TRecCliente::Size;
+    setup.archivePath = ArchivePaths::customers();
+    setup.recordSize = TRecCliente::Size;
     for (const CustomerExport::Column& column : CustomerExport::columns())
-        spec.columns.append(column);
-    spec.values = [](const char* record) { return CustomerExport::values(record); };
-    return spec;
+        setup.columns.append(column);
+    setup.values = [](const char* record) { return CustomerExport::values(record); };
+    return setup;
 }
 
 // The box layout that holds `widget`, searched from `layout` down.

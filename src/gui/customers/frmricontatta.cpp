@@ -10,11 +10,11 @@ namespace {
 
 SummaryListSpec recontactSpec()
 {
-    SummaryListSpec spec =
+    SummaryListSpec setup =
         customerListSpec(QStringLiteral("TfrmRicontatta"), QStringLiteral(" Riepilogo clienti da ricontattare"),
                          QStringLiteral("Riepilogo clienti da ricontattare"), CustomerLines::recontactLine());
-    spec.rule = CustomerLines::needsRecontact;
-    return spec;
+    setup.rule = CustomerLines::needsRecontact;
+    return setup;
 }
 
 } // namespace

@@ -16,10 +16,10 @@ using F = TRecCliente::Field;
 
 SummaryListSpec searchSpec()
 {
-    SummaryListSpec spec =
+    SummaryListSpec setup =
         customerListSpec(QStringLiteral("TfrmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
                          QStringLiteral("Riepilogo contatti"), CustomerLines::searchLine());
-    spec.hasMemory = true;
+    setup.hasMemory = true;
     const char* const names[CustomerLines::kFilterCount] = {
         "txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
         "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote",
@@ -37,10 +37,10 @@ SummaryListSpec searchSpec()
         "Note:",
     };
     for (int i = 0; i < CustomerLines::kFilterCount; ++i) {
-        spec.criteria.append({QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]),
+        setup.criteria.append({QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]),
                               CustomerLines::filterFields()[size_t(i)]});
     }
-    return spec;
+    return setup;
 }
 
 } // namespace

@@ -48,9 +48,9 @@ QList<SpreadsheetColumn> fileColumns(const QList<ExportColumn>& columns)
 
 } // namespace
 
-SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& spec, QWidget* parent)
-    : SharedDialog(spec.objectName, spec.caption, parent), m_spec(spec),
-      m_model(new ExportTableModel(gridColumns(spec.columns), this))
+SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& setup, QWidget* parent)
+    : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup),
+      m_model(new ExportTableModel(gridColumns(setup.columns), this))
 {
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
@@ -62,9 +62,9 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& sp
     grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
-    grdRecords->setColumnWidth(0, spec.numberColumn.gridWidth);
-    for (int i = 0; i < spec.columns.size(); ++i)
-        grdRecords->setColumnWidth(i + 1, spec.columns.at(i).gridWidth);
+    grdRecords->setColumnWidth(0, setup.numberColumn.gridWidth);
+    for (int i = 0; i < setup.columns.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, setup.columns.at(i).gridWidth);
 
     cmdEsporta = new PictureButton(QStringLiteral("cmdEsporta"), QStringLiteral(":/icons/export.svg"),
                                    QStringLiteral("Esporta archivio"), this, 40);
@@ -97,7 +97,7 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& sp
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(new ScreenBanner(spec.caption, this));
+    layout->addWidget(new ScreenBanner(setup.caption, this));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 0, 12, 0);
     body->addWidget(grdRecords, 1);

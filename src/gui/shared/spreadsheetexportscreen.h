@@ -46,7 +46,7 @@ class SpreadsheetExportScreen : public SharedDialog
     Q_OBJECT
 
 public:
-    explicit SpreadsheetExportScreen(const SpreadsheetExportSpec& spec, QWidget* parent = nullptr);
+    explicit SpreadsheetExportScreen(const SpreadsheetExportSpec& setup, QWidget* parent = nullptr);
 
     // Reads the archive into the grid, one row per record in file order. Runs when the screen is
     // shown; a failure stops it silently, keeping the rows read so far.

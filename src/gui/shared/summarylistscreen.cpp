@@ -51,21 +51,21 @@ QString countLine(qsizetype lines)
 
 } // namespace
 
-SummaryListScreen::SummaryListScreen(const SummaryListSpec& spec, QWidget* parent)
-    : SharedDialog(spec.objectName, spec.caption, parent), m_spec(spec)
+SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* parent)
+    : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup)
 {
     Q_ASSERT(m_spec.record && m_spec.line);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
-    layout->addWidget(new ScreenBanner(spec.caption, this));
+    layout->addWidget(new ScreenBanner(setup.caption, this));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(14, 6, 14, 0);
     layout->addLayout(body, 1);
-    if (!spec.criteria.isEmpty())
+    if (!setup.criteria.isEmpty())
         body->addWidget(buildSearchPanel(), 1);
     body->addWidget(buildListPanel(), 1);
-    panContainer->setVisible(spec.criteria.isEmpty());
-    if (spec.hasMemory)
+    panContainer->setVisible(setup.criteria.isEmpty());
+    if (setup.hasMemory)
         lblMemory = hiddenLabel(QStringLiteral("lblMemory"), QString(), this);
     setFixedSize(1000, 660);
 }

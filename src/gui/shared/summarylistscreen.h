@@ -56,7 +56,7 @@ public:
     // The chosen record (1-based position and bytes); it runs only when a record gives the line.
     using HandOver = std::function<void(const ChosenRecord& chosen)>;
 
-    explicit SummaryListScreen(const SummaryListSpec& spec, QWidget* parent = nullptr);
+    explicit SummaryListScreen(const SummaryListSpec& setup, QWidget* parent = nullptr);
 
     void setHandOver(HandOver handOver) { m_handOver = std::move(handOver); }
 

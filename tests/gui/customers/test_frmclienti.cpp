@@ -130,26 +130,26 @@ void TestFrmClienti::savesEveryFieldAtItsOffset()
     Card card;
     // Every text field filled to capacity with its own letter; the attachment labels too.
     for (int field = 0; field < F::Ricontatta; ++field) {
-        const FieldSpec& spec = TRecCliente::Layout().field(field);
-        const QString text(spec.capacity, QChar(u'A' + field % 26));
-        QWidget* control = card.screen.findChild<QWidget*>(QStringLiteral("txt") + spec.name);
-        QVERIFY2(control, spec.name);
+        const FieldSpec& setup = TRecCliente::Layout().field(field);
+        const QString text(setup.capacity, QChar(u'A' + field % 26));
+        QWidget* control = card.screen.findChild<QWidget*>(QStringLiteral("txt") + setup.name);
+        QVERIFY2(control, setup.name);
         if (auto* box = qobject_cast<QComboBox*>(control))
             box->setEditText(text);
         else
             static_cast<QLineEdit*>(control)->setText(text);
     }
     for (int slot = 0; slot < 6; ++slot) {
-        const FieldSpec& spec = TRecCliente::Layout().field(F::File01 + slot);
-        card.get<QLabel>(qPrintable(QStringLiteral("lbl") + spec.name))->setText(QString(300, QChar(u'a' + slot)));
+        const FieldSpec& setup = TRecCliente::Layout().field(F::File01 + slot);
+        card.get<QLabel>(qPrintable(QStringLiteral("lbl") + setup.name))->setText(QString(300, QChar(u'a' + slot)));
     }
     card.click("cmdSalva");
     const QByteArray bytes = f.archive();
     QCOMPARE(bytes.size(), 3482);
     for (int field = 0; field < F::Ricontatta; ++field) {
-        const FieldSpec& spec = TRecCliente::Layout().field(field);
-        QCOMPARE(quint8(bytes.at(spec.offset)), quint8(spec.capacity));
-        QCOMPARE(bytes.at(spec.offset + 1), char('A' + field % 26));
+        const FieldSpec& setup = TRecCliente::Layout().field(field);
+        QCOMPARE(quint8(bytes.at(setup.offset)), quint8(setup.capacity));
+        QCOMPARE(bytes.at(setup.offset + 1), char('A' + field % 26));
     }
     QCOMPARE(bytes.mid(1973, 3), QByteArray("\x02No"));
     QCOMPARE(quint8(bytes.at(1976)), quint8(250)); // File01 cut to its capacity
@@ -440,14 +440,14 @@ void TestFrmClienti::maxLengthsAreTheCapacities()
     CustomerFixture f;
     Card card;
     for (int field = 0; field < F::Ricontatta; ++field) {
-        const FieldSpec& spec = TRecCliente::Layout().field(field);
-        const QString name = QStringLiteral("txt") + spec.name;
+        const FieldSpec& setup = TRecCliente::Layout().field(field);
+        const QString name = QStringLiteral("txt") + setup.name;
         QWidget* control = card.screen.findChild<QWidget*>(name);
         QLineEdit* edit = qobject_cast<QLineEdit*>(control);
         if (auto* box = qobject_cast<QComboBox*>(control))
             edit = box->lineEdit();
         QVERIFY2(edit, qPrintable(name));
-        QCOMPARE(edit->maxLength(), spec.capacity);
+        QCOMPARE(edit->maxLength(), setup.capacity);
     }
 }
 

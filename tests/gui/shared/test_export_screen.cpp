@@ -26,27 +26,27 @@ struct Shown
 
 SpreadsheetExportSpec customersSpec()
 {
-    SpreadsheetExportSpec spec;
-    spec.objectName = "TfrmExpProva";
-    spec.caption = " Esporta archivio clienti in Microsoft Excel";
-    spec.fileName = "Clienti.xls";
-    spec.worksheetName = "Riepilogo Clienti";
-    spec.helpTitle = "Esportazione archivio clienti in Microsoft Excel.";
-    spec.helpParagraphs = {"Primo.", "Secondo."};
-    spec.archivePath = ArchivePaths::customers();
-    spec.recordSize = TRecCliente::Size;
-    spec.columns = {
+    SpreadsheetExportSpec setup;
+    setup.objectName = "TfrmExpProva";
+    setup.caption = " Esporta archivio clienti in Microsoft Excel";
+    setup.fileName = "Clienti.xls";
+    setup.worksheetName = "Riepilogo Clienti";
+    setup.helpTitle = "Esportazione archivio clienti in Microsoft Excel.";
+    setup.helpParagraphs = {"Primo.", "Secondo."};
+    setup.archivePath = ArchivePaths::customers();
+    setup.recordSize = TRecCliente::Size;
+    setup.columns = {
         {"colCliente", "Cognome e nome", 250, "Cognome e nome", 250, true},
         {"colComuneRes", "Comune di residenza", 250, "Comune di residenza", 250, false},
         {"colNote", "Note", 350, "Note", 300, false},
     };
-    spec.values = [](const char* bytes) {
+    setup.values = [](const char* bytes) {
         const TRecCliente record(QByteArray(bytes, TRecCliente::Size));
         return QStringList{record.text(TRecCliente::Cliente),
                            record.text(TRecCliente::ComuneRes) + " " + record.text(TRecCliente::ProvRes),
                            record.text(TRecCliente::Note)};
     };
-    return spec;
+    return setup;
 }
 
 void writeCustomers(const QStringList& names)

@@ -36,23 +36,23 @@ TRecCliente customer(const QString& name, const QString& phone, const QString& t
 
 SummaryListSpec listSpec(bool withCriteria)
 {
-    SummaryListSpec spec;
-    spec.objectName = "TfrmProva";
-    spec.caption = " Riepilogo di prova";
-    spec.printTitle = "Riepilogo contatti";
-    spec.archivePath = ArchivePaths::customers();
-    spec.record = &TRecCliente::Layout();
-    spec.line = lineOfCustomer();
+    SummaryListSpec setup;
+    setup.objectName = "TfrmProva";
+    setup.caption = " Riepilogo di prova";
+    setup.printTitle = "Riepilogo contatti";
+    setup.archivePath = ArchivePaths::customers();
+    setup.record = &TRecCliente::Layout();
+    setup.line = lineOfCustomer();
     if (withCriteria) {
-        spec.hasMemory = true;
-        spec.criteria = {{"txtCliente", "Cognome e nome:", TRecCliente::Cliente},
+        setup.hasMemory = true;
+        setup.criteria = {{"txtCliente", "Cognome e nome:", TRecCliente::Cliente},
                          {"txtComuneRes", "Comune di residenza:", TRecCliente::ComuneRes}};
     } else {
-        spec.rule = [](const char* record) {
+        setup.rule = [](const char* record) {
             return TRecCliente(QByteArray(record, TRecCliente::Size)).yesNo(TRecCliente::Ricontatta) == YesNo::Yes;
         };
     }
-    return spec;
+    return setup;
 }
 
 void doubleClickRow(QListView* list, int row)
@@ -126,10 +126,10 @@ void TestSummaryListScreen::fillsSortedLinesOfSelectedRecordsWhenShown()
 void TestSummaryListScreen::quickFindCyclesAndSelects()
 {
     // In file order: Rossi, Bianchi, ROSSI.
-    SummaryListSpec spec = listSpec(false);
-    spec.order = LineOrder::File;
+    SummaryListSpec setup = listSpec(false);
+    setup.order = LineOrder::File;
     writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2"), customer("ROSSI", "3")});
-    SummaryListScreen screen(spec);
+    SummaryListScreen screen(setup);
     screen.show();
     auto* panel = screen.panel();
     QTest::keyClicks(screen.txtTrova, "rossi");
