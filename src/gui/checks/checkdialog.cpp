@@ -29,22 +29,6 @@ namespace {
 constexpr QSize kPictureSize(64, 64);
 constexpr int kFieldWidth = 430;
 
-// Trims and upper-cases the field's text after each keystroke, keeping the cursor on the same character.
-void normaliseWhileTyping(QLineEdit* field)
-{
-    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-        const QString normalised = ShortText::upperAscii(ShortText::trimmed(text));
-        if (normalised == text)
-            return;
-        qsizetype leading = 0;
-        while (leading < text.size() && text[leading].unicode() <= 32)
-            ++leading;
-        const qsizetype cursor = qBound<qsizetype>(0, field->cursorPosition() - leading, normalised.size());
-        field->setText(normalised);
-        field->setCursorPosition(int(cursor));
-    });
-}
-
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
     auto* result = new QPushButton(text, parent);
@@ -117,7 +101,7 @@ void CheckDialog::applyTyping(Typing typing)
     if (typing == Typing::Digits || typing == Typing::NormalisedDigits)
         KeyFilter::digitsOnly(m_field);
     if (typing == Typing::Normalised || typing == Typing::NormalisedDigits)
-        normaliseWhileTyping(m_field);
+        KeyFilter::trimAndUpperWhileTyping(m_field);
 }
 
 void CheckDialog::setInput(const QString& text)

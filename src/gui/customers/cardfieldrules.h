@@ -7,9 +7,6 @@ class QLineEdit;
 // whole at every keystroke.
 namespace CardFieldRules {
 
-// Leading and trailing spaces removed and a-z turned into A-Z at every keystroke (fiscal code, IBAN).
-void trimAndUpperWhileTyping(QLineEdit* field);
-
 // Leading and trailing spaces removed at every keystroke and again when the field is left (e-mail).
 void trimWhileTyping(QLineEdit* field);
 

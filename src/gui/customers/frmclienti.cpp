@@ -417,8 +417,8 @@ void TfrmClienti::setUpFieldRules()
     KeyFilter::upperCaseWhileTyping(txtCapRes);
     KeyFilter::digitsOnly(txtCarta);
     KeyFilter::digitsOnly(txtPartitaIva);
-    CardFieldRules::trimAndUpperWhileTyping(txtCodFisc);
-    CardFieldRules::trimAndUpperWhileTyping(txtIban);
+    KeyFilter::trimAndUpperWhileTyping(txtCodFisc);
+    KeyFilter::trimAndUpperWhileTyping(txtIban);
     CardFieldRules::trimWhileTyping(txtEmail);
     for (QComboBox* box : {txtProvNasc, txtProvRes})
         CardFieldRules::provinceBox(box);

@@ -4,14 +4,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "store/shorttext.h"
+
+#include <algorithm>
+
 namespace {
 
 class CharFilter : public QObject
 {
 public:
-    CharFilter(QLineEdit* field, KeyFilter::CharRule accept)
-        : QObject(field)
-        , m_accept(std::move(accept))
+    CharFilter(QLineEdit* field, KeyFilter::CharRule accept) : QObject(field), m_accept(std::move(accept))
     {
         field->installEventFilter(this);
     }
@@ -38,6 +40,25 @@ private:
     KeyFilter::CharRule m_accept;
 };
 
+// Replaces the text with its normal form, keeping the cursor on the same character.
+void normalise(QLineEdit* field, const KeyFilter::TextRule& rule)
+{
+    const QString text = field->text();
+    const QString normal = rule(text);
+    if (normal == text)
+        return;
+    const auto leadingBlanks = [](const QString& s) {
+        int count = 0;
+        while (count < s.size() && s.at(count).unicode() <= 32)
+            ++count;
+        return count;
+    };
+    const int removed = leadingBlanks(text) - leadingBlanks(normal);
+    const int cursor = std::clamp(field->cursorPosition() - removed, 0, int(normal.size()));
+    field->setText(normal);
+    field->setCursorPosition(cursor);
+}
+
 } // namespace
 
 namespace KeyFilter {
@@ -59,18 +80,22 @@ void digitsAndComma(QLineEdit* field)
 
 void upperCaseWhileTyping(QLineEdit* field)
 {
-    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-        QString upper = text;
-        for (QChar& c : upper) {
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - 32);
-        }
-        if (upper != text) {
-            const int cursor = field->cursorPosition();
-            field->setText(upper);
-            field->setCursorPosition(cursor);
-        }
-    });
+    normaliseWhileTyping(field, ShortText::upperAscii);
+}
+
+void normaliseWhileTyping(QLineEdit* field, TextRule rule)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, rule] { normalise(field, rule); });
+}
+
+void normaliseWhenLeft(QLineEdit* field, TextRule rule)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, rule] { normalise(field, rule); });
+}
+
+void trimAndUpperWhileTyping(QLineEdit* field)
+{
+    normaliseWhileTyping(field, [](const QString& text) { return ShortText::upperAscii(ShortText::trimmed(text)); });
 }
 
 } // namespace KeyFilter

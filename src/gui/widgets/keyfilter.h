@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 #include <functional>
 
@@ -20,5 +21,13 @@ void digitsOnly(QLineEdit* field);
 void digitsAndComma(QLineEdit* field);
 // Letters a-z typed become A-Z as they are typed (other characters unchanged).
 void upperCaseWhileTyping(QLineEdit* field);
+
+// Texts normalised as a whole: the field's text is replaced by rule(text) after every keystroke, or
+// when the field is left; the cursor stays on the same character.
+using TextRule = std::function<QString(const QString&)>;
+void normaliseWhileTyping(QLineEdit* field, TextRule rule);
+void normaliseWhenLeft(QLineEdit* field, TextRule rule);
+// Leading and trailing spaces removed and a-z turned into A-Z at every keystroke.
+void trimAndUpperWhileTyping(QLineEdit* field);
 
 } // namespace KeyFilter
