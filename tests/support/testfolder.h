@@ -11,7 +11,7 @@ public:
     TestFolder();
     ~TestFolder();
 
-    QString path() const;                  // ends with '/'
+    QString path() const; // ends with '/'
     QString file(const QString& name) const;
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;

@@ -79,8 +79,7 @@ qint64 readFully(int fd, char* data, qint64 size, qint64 offset)
 class WholeFileLock
 {
 public:
-    explicit WholeFileLock(int fd)
-        : m_fd(fd)
+    explicit WholeFileLock(int fd) : m_fd(fd)
     {
         struct flock lock = {};
         lock.l_type = F_WRLCK;
@@ -106,11 +105,7 @@ private:
 
 } // namespace
 
-TArchivio::TArchivio(const QString& path, int recordSize)
-    : m_path(path)
-    , m_recordSize(recordSize)
-{
-}
+TArchivio::TArchivio(const QString& path, int recordSize) : m_path(path), m_recordSize(recordSize) {}
 
 TArchivio::~TArchivio()
 {
@@ -198,8 +193,7 @@ void TArchivio::Close()
         fail("close", m_path);
 }
 
-void TArchivio::ReadAll(const QString& path, int recordSize,
-                        const std::function<void(qint64, const char*)>& visit)
+void TArchivio::ReadAll(const QString& path, int recordSize, const std::function<void(qint64, const char*)>& visit)
 {
     TArchivio archive(path, recordSize);
     archive.OpenOrCreate();

@@ -21,14 +21,9 @@ int RecordLayout::indexOf(const char* name) const
     return -1;
 }
 
-Record::Record(const RecordLayout& layout)
-    : m_layout(&layout)
-    , m_bytes(layout.size(), '\0')
-{
-}
+Record::Record(const RecordLayout& layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}
 
-Record::Record(const RecordLayout& layout, const QByteArray& bytes)
-    : Record(layout)
+Record::Record(const RecordLayout& layout, const QByteArray& bytes) : Record(layout)
 {
     setBytes(bytes);
 }

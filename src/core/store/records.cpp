@@ -6,6 +6,7 @@
 
 const RecordLayout& TRecRicevuta::Layout()
 {
+    // clang-format off
     static const RecordLayout layout = {
         {"NumRic", 20}, {"Data", 10}, {"DataRitiro", 10}, {"OraRitiro", 5},
         {"LavRigo01", 120}, {"LavRigo02", 120}, {"LavRigo03", 120}, {"LavRigo04", 120}, {"LavRigo05", 120},
@@ -19,12 +20,14 @@ const RecordLayout& TRecRicevuta::Layout()
         {"Descrizione13", 55}, {"Importo13", 12}, {"Descrizione14", 55}, {"Importo14", 12},
         {"Totale", 15}, {"DaSaldare", 2},
     };
+    // clang-format on
     Q_ASSERT(layout.size() == Size && layout.fieldCount() == FieldCount);
     return layout;
 }
 
 const RecordLayout& TRecCliente::Layout()
 {
+    // clang-format off
     static const RecordLayout layout = {
         {"Cliente", 50}, {"DataNasc", 30}, {"ComuneNasc", 50}, {"ProvNasc", 2}, {"Sesso", 1},
         {"Recapito", 50}, {"IndirizzoRes", 50}, {"ProvRes", 2}, {"ComuneRes", 50}, {"CapRes", 5},
@@ -34,18 +37,21 @@ const RecordLayout& TRecCliente::Layout()
         {"Tessera", 30}, {"Questioni", 250}, {"Note", 250}, {"Ricontatta", 2},
         {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, {"Desc03", 250},
     };
+    // clang-format on
     Q_ASSERT(layout.size() == Size && layout.fieldCount() == FieldCount);
     return layout;
 }
 
 const RecordLayout& TRecServizio::Layout()
 {
+    // clang-format off
     static const RecordLayout layout = {
         {"Descrizione", 55}, {"Prezzo", 10}, {"Tipologia", 50}, {"Tempi", 250}, {"Supplementi", 250},
         {"Personale", 250}, {"Note", 250}, {"Marca", 50}, {"Collocazione", 120}, {"Giacenza", 15},
         {"Sottoscorta", 15}, {"Costo", 15}, {"Valore", 15}, {"Fornitore", 250}, {"Ordine", 250},
         {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250}, {"Desc03", 250},
     };
+    // clang-format on
     Q_ASSERT(layout.size() == Size && layout.fieldCount() == FieldCount);
     return layout;
 }

@@ -9,6 +9,7 @@
 class TRecRicevuta : public Record
 {
 public:
+    // clang-format off
     enum Field {
         NumRic, Data, DataRitiro, OraRitiro,
         LavRigo01, LavRigo02, LavRigo03, LavRigo04, LavRigo05,
@@ -18,6 +19,7 @@ public:
         DaSaldare,
         FieldCount
     };
+    // clang-format on
     static constexpr int Size = 2244;
     static constexpr int ServiceLines = 14;
     static const RecordLayout& Layout();
@@ -34,6 +36,7 @@ public:
 class TRecCliente : public Record
 {
 public:
+    // clang-format off
     enum Field {
         Cliente, DataNasc, ComuneNasc, ProvNasc, Sesso, Recapito, IndirizzoRes, ProvRes, ComuneRes, CapRes,
         Estremi, TelCasa, TelUff, TelCel, Fax, Email, CodFisc, Carta, ScadeCarta, PartitaIva, Iban, Documento,
@@ -41,6 +44,7 @@ public:
         File01, File02, File03, Desc01, Desc02, Desc03,
         FieldCount
     };
+    // clang-format on
     static constexpr int Size = 3482;
     static const RecordLayout& Layout();
 
@@ -52,12 +56,14 @@ public:
 class TRecServizio : public Record
 {
 public:
+    // clang-format off
     enum Field {
         Descrizione, Prezzo, Tipologia, Tempi, Supplementi, Personale, Note, Marca, Collocazione,
         Giacenza, Sottoscorta, Costo, Valore, Fornitore, Ordine,
         File01, File02, File03, Desc01, Desc02, Desc03,
         FieldCount
     };
+    // clang-format on
     static constexpr int Size = 3366;
     static const RecordLayout& Layout();
 
@@ -67,7 +73,7 @@ public:
 
 // The archive files in the program folder.
 namespace ArchivePaths {
-QString customers();            // Contatti.pro
-QString priceList();            // Magazzino.pro
-QString notesOfYear(int year);  // e.g. 2015.ric
+QString customers();           // Contatti.pro
+QString priceList();           // Magazzino.pro
+QString notesOfYear(int year); // e.g. 2015.ric
 } // namespace ArchivePaths

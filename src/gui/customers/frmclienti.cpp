@@ -147,11 +147,10 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent)
 
     setUpFieldRules();
 
-    m_browser =
-        new CardBrowser(this, lblPosizione,
-                        {&ArchivePaths::customers, TRecCliente::Size,
-                         [this](const QByteArray& record) { putRecord(record); }, [this] { return buildRecord(); },
-                         Messages::Kind::Error});
+    m_browser = new CardBrowser(this, lblPosizione,
+                                {&ArchivePaths::customers, TRecCliente::Size,
+                                 [this](const QByteArray& record) { putRecord(record); },
+                                 [this] { return buildRecord(); }, Messages::Kind::Error});
     connectCommands();
     GuideTexts::setSection(GuideTexts::Section::Customers, guideParagraphs());
     setWindowState(Qt::WindowMaximized);

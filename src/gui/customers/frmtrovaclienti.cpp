@@ -38,7 +38,7 @@ SummaryListSpec searchSpec()
     };
     for (int i = 0; i < CustomerLines::kFilterCount; ++i) {
         setup.criteria.append({QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]),
-                              CustomerLines::filterFields()[size_t(i)]});
+                               CustomerLines::filterFields()[size_t(i)]});
     }
     return setup;
 }

@@ -6,10 +6,7 @@
 #include <QLabel>
 
 CardBrowser::CardBrowser(QWidget* screen, QLabel* lblPosizione, Binding binding)
-    : QObject(screen)
-    , m_screen(screen)
-    , m_lblPosizione(lblPosizione)
-    , m_binding(std::move(binding))
+    : QObject(screen), m_screen(screen), m_lblPosizione(lblPosizione), m_binding(std::move(binding))
 {
 }
 
@@ -57,7 +54,8 @@ void CardBrowser::browse(Move move)
         const bool onNewRecord = current == 0;
 
         // Previous on the first record, and Next on the last, do nothing at all.
-        if ((move == Move::Previous && current == 1) || (move == Move::Next && !onNewRecord && count > 0 && current >= count)) {
+        if ((move == Move::Previous && current == 1) ||
+            (move == Move::Next && !onNewRecord && count > 0 && current >= count)) {
             archive.Close();
             return;
         }

@@ -20,10 +20,10 @@ class CardBrowser : public QObject
 public:
     struct Binding
     {
-        std::function<QString()> path;                        // the card's file
-        int recordSize;                                       // bytes per record
-        std::function<void(const QByteArray&)> showRecord;    // record -> controls
-        std::function<QByteArray()> buildRecord;              // controls -> record
+        std::function<QString()> path;                     // the card's file
+        int recordSize;                                    // bytes per record
+        std::function<void(const QByteArray&)> showRecord; // record -> controls
+        std::function<QByteArray()> buildRecord;           // controls -> record
         Messages::Kind saveFailureKind = Messages::Kind::Warning;
     };
 

@@ -11,9 +11,7 @@ namespace {
 class EnterFilter : public QObject
 {
 public:
-    EnterFilter(QWidget* widget, std::function<void()> action)
-        : QObject(widget)
-        , m_action(std::move(action))
+    EnterFilter(QWidget* widget, std::function<void()> action) : QObject(widget), m_action(std::move(action))
     {
         widget->installEventFilter(this);
     }

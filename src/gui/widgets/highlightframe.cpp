@@ -11,9 +11,7 @@ HighlightFrame* HighlightFrame::attach(QWidget* field, const QString& name)
     return new HighlightFrame(field, name);
 }
 
-HighlightFrame::HighlightFrame(QWidget* field, const QString& name)
-    : QFrame(field->parentWidget())
-    , m_field(field)
+HighlightFrame::HighlightFrame(QWidget* field, const QString& name) : QFrame(field->parentWidget()), m_field(field)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);

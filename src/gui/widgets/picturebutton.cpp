@@ -2,8 +2,8 @@
 
 #include <QIcon>
 
-PictureButton::PictureButton(const QString& objectName, const QString& icon, const QString& caption,
-                             QWidget* parent, int iconSize)
+PictureButton::PictureButton(const QString& objectName, const QString& icon, const QString& caption, QWidget* parent,
+                             int iconSize)
     : QToolButton(parent)
 {
     setObjectName(objectName);

@@ -4,11 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-StatusHints::StatusHints(QLabel* panInfo)
-    : QObject(panInfo)
-    , m_panInfo(panInfo)
-{
-}
+StatusHints::StatusHints(QLabel* panInfo) : QObject(panInfo), m_panInfo(panInfo) {}
 
 void StatusHints::add(QWidget* command, const QString& hint)
 {

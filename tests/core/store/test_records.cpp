@@ -48,9 +48,9 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, offset);
         QFETCH(int, capacity);
-        const RecordLayout& layout = size == TRecRicevuta::Size ? TRecRicevuta::Layout()
+        const RecordLayout& layout = size == TRecRicevuta::Size  ? TRecRicevuta::Layout()
                                      : size == TRecCliente::Size ? TRecCliente::Layout()
-                                                                  : TRecServizio::Layout();
+                                                                 : TRecServizio::Layout();
         QCOMPARE(layout.size(), size);
         const int index = layout.indexOf(field.toLatin1().constData());
         QVERIFY(index >= 0);
@@ -90,12 +90,26 @@ private slots:
         QTest::newRow("controls trimmed") << "\t\nRossi\r" << 50 << QByteArray("\x05Rossi") << "Rossi";
         QTest::newRow("cut") << QString(130, u'x') << 120 << (QByteArray(1, char(120)) + QByteArray(120, 'x'))
                              << QString(120, u'x');
-        QTest::newRow("euro") << QString::fromUtf8("12 €") << 10 << QByteArray("\x04" "12 \x80") << QString::fromUtf8("12 €");
-        QTest::newRow("accent kept") << QString::fromUtf8("Città") << 10 << QByteArray("\x05" "Citt\xE0")
+        QTest::newRow("euro") << QString::fromUtf8("12 €") << 10
+                              << QByteArray("\x04"
+                                            "12 \x80")
+                              << QString::fromUtf8("12 €");
+        QTest::newRow("accent kept") << QString::fromUtf8("Città") << 10
+                                     << QByteArray("\x05"
+                                                   "Citt\xE0")
                                      << QString::fromUtf8("Città");
-        QTest::newRow("best fit") << QString::fromUtf8("Łódź ő") << 10 << QByteArray("\x06?\xF3" "dz o") << "?\u00F3dz o";
-        QTest::newRow("no fit") << QString::fromUtf8("a☺b") << 10 << QByteArray("\x03" "a?b") << "a?b";
-        QTest::newRow("astral") << QString::fromUtf8("a😀b") << 10 << QByteArray("\x03" "a?b") << "a?b";
+        QTest::newRow("best fit") << QString::fromUtf8("Łódź ő") << 10
+                                  << QByteArray("\x06?\xF3"
+                                                "dz o")
+                                  << "?\u00F3dz o";
+        QTest::newRow("no fit") << QString::fromUtf8("a☺b") << 10
+                                << QByteArray("\x03"
+                                              "a?b")
+                                << "a?b";
+        QTest::newRow("astral") << QString::fromUtf8("a😀b") << 10
+                                << QByteArray("\x03"
+                                              "a?b")
+                                << "a?b";
     }
 
     void storedTexts()
@@ -131,7 +145,8 @@ private slots:
         note.setText(TRecRicevuta::NumRic, "125");
         note.setYesNo(TRecRicevuta::DaSaldare, true);
         QCOMPARE(note.bytes().size(), 2244);
-        QCOMPARE(note.bytes().left(4), QByteArray("\x03" "125"));
+        QCOMPARE(note.bytes().left(4), QByteArray("\x03"
+                                                  "125"));
         QCOMPARE(note.bytes().mid(2241, 3), QByteArray("\x02\x53\xEC"));
     }
 };

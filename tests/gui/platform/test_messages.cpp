@@ -15,8 +15,7 @@ namespace {
 class BoxAnswerer : public QObject
 {
 public:
-    explicit BoxAnswerer(QMessageBox::StandardButton button)
-        : m_button(button)
+    explicit BoxAnswerer(QMessageBox::StandardButton button) : m_button(button)
     {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
         m_timer.start(10);

@@ -46,7 +46,7 @@ SummaryListSpec listSpec(bool withCriteria)
     if (withCriteria) {
         setup.hasMemory = true;
         setup.criteria = {{"txtCliente", "Cognome e nome:", TRecCliente::Cliente},
-                         {"txtComuneRes", "Comune di residenza:", TRecCliente::ComuneRes}};
+                          {"txtComuneRes", "Comune di residenza:", TRecCliente::ComuneRes}};
     } else {
         setup.rule = [](const char* record) {
             return TRecCliente(QByteArray(record, TRecCliente::Size)).yesNo(TRecCliente::Ricontatta) == YesNo::Yes;

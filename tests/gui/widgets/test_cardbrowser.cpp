@@ -20,7 +20,8 @@ struct Card
 {
     explicit Card(const QString& path)
         : browser(&screen, &position,
-                  {[path] { return path; }, R, [this](const QByteArray& r) { field.setText(QString::fromLatin1(r).trimmed()); },
+                  {[path] { return path; }, R,
+                   [this](const QByteArray& r) { field.setText(QString::fromLatin1(r).trimmed()); },
                    [this] { return recordOf(field.text()); }})
     {
         Messages::setResponder([this](Messages::Kind kind, const QString& text) {
@@ -51,18 +52,42 @@ private slots:
         QTest::addColumn<QString>("endPosition");
         QTest::addColumn<bool>("emptyMessage");
 
-        QTest::newRow("first, empty") << 0 << "" << "first" << "" << true;
-        QTest::newRow("next, empty, clears position") << 0 << "3" << "next" << "" << true;
-        QTest::newRow("previous on 1, empty: silent") << 0 << "1" << "previous" << "1" << false;
-        QTest::newRow("last, empty") << 0 << "" << "last" << "" << true;
-        QTest::newRow("first from new") << 3 << "" << "first" << "1" << false;
-        QTest::newRow("previous from new goes to 1") << 3 << "" << "previous" << "1" << false;
-        QTest::newRow("next from new goes to 1") << 3 << "" << "next" << "1" << false;
-        QTest::newRow("previous on 1 stays") << 3 << "1" << "previous" << "1" << false;
-        QTest::newRow("previous") << 3 << "3" << "previous" << "2" << false;
-        QTest::newRow("next") << 3 << "1" << "next" << "2" << false;
-        QTest::newRow("next on last stays") << 3 << "3" << "next" << "3" << false;
-        QTest::newRow("last") << 3 << "1" << "last" << "3" << false;
+        QTest::newRow("first, empty") << 0 << ""
+                                      << "first"
+                                      << "" << true;
+        QTest::newRow("next, empty, clears position") << 0 << "3"
+                                                      << "next"
+                                                      << "" << true;
+        QTest::newRow("previous on 1, empty: silent") << 0 << "1"
+                                                      << "previous"
+                                                      << "1" << false;
+        QTest::newRow("last, empty") << 0 << ""
+                                     << "last"
+                                     << "" << true;
+        QTest::newRow("first from new") << 3 << ""
+                                        << "first"
+                                        << "1" << false;
+        QTest::newRow("previous from new goes to 1") << 3 << ""
+                                                     << "previous"
+                                                     << "1" << false;
+        QTest::newRow("next from new goes to 1") << 3 << ""
+                                                 << "next"
+                                                 << "1" << false;
+        QTest::newRow("previous on 1 stays") << 3 << "1"
+                                             << "previous"
+                                             << "1" << false;
+        QTest::newRow("previous") << 3 << "3"
+                                  << "previous"
+                                  << "2" << false;
+        QTest::newRow("next") << 3 << "1"
+                              << "next"
+                              << "2" << false;
+        QTest::newRow("next on last stays") << 3 << "3"
+                                            << "next"
+                                            << "3" << false;
+        QTest::newRow("last") << 3 << "1"
+                              << "last"
+                              << "3" << false;
     }
 
     void browsing()
