@@ -4,12 +4,12 @@
 #include "gui/app/picture.h"
 #include "gui/app/shell.h"
 #include "gui/notes/frmricevute.h"
+#include "gui/notes/notekeys.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/messages.h"
 #include "gui/print/frmlogo.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
-#include "gui/widgets/keyfilter.h"
 #include "notes/noterules.h"
 
 #include <QCloseEvent>
@@ -22,8 +22,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 const QString TfrmMenuRicevute::kToMainMenu = QStringLiteral("avvio");
 const QString TfrmMenuRicevute::kToNoteEditor = QStringLiteral("ricevute");
+const QString TfrmMenuRicevute::kToStatistics = QStringLiteral("statistiche");
+const QString TfrmMenuRicevute::kToIncomeSummary = QStringLiteral("rieplavoro");
 
 namespace {
 
@@ -43,7 +47,7 @@ const char* const kStyle = R"(
                      border-radius: 4px; padding: 2px 6px; background: #ffffff; }
 #btnApriPreventivi { font-size: 12pt; font-weight: bold; padding: 4px 26px; }
 #lblInfo { color: #455a64; font-size: 11pt; }
-#lnkWeb { font-size: 11pt; }
+#lnkWeb, #lnkStatistiche, #lnkRiepIncassi { font-size: 11pt; }
 )";
 
 } // namespace
@@ -67,9 +71,6 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     auto* icoLogo02 = new Picture(QStringLiteral("icoLogo02"), picture(QStringLiteral("shirt")), QSize(44, 44), this);
     auto* icoLogo03 = new Picture(QStringLiteral("icoLogo03"), picture(QStringLiteral("drop")), QSize(44, 44), this);
 
-    imgEmail = new Picture(QStringLiteral("imgEmail"), QStringLiteral(":/icons/logo.svg"), QSize(30, 30), this);
-    imgEmail->setClickable(true);
-    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"), this);
     imgGuida = new Picture(QStringLiteral("imgGuida"), QStringLiteral(":/icons/guide.svg"), QSize(44, 44), this);
     imgGuida->setClickable(true);
     imgGuida->setToolTip(QStringLiteral("Guida"));
@@ -84,13 +85,6 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
         decorations->addWidget(icon);
     decorations->addStretch();
 
-    auto* logoLink = new QHBoxLayout;
-    logoLink->setSpacing(8);
-    logoLink->addStretch();
-    logoLink->addWidget(imgEmail);
-    logoLink->addWidget(lnkWeb);
-    logoLink->addStretch();
-
     auto* commands = new QHBoxLayout;
     commands->setContentsMargins(20, 0, 20, 16);
     commands->addStretch();
@@ -103,7 +97,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     centre->addStretch(2);
     centre->addWidget(imgTitolo, 0, Qt::AlignHCenter);
     centre->addWidget(buildYearBox(), 0, Qt::AlignHCenter);
-    centre->addLayout(logoLink);
+    centre->addLayout(buildLinks());
     centre->addSpacing(12);
     centre->addLayout(decorations);
     centre->addStretch(3);
@@ -113,13 +107,17 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addLayout(centre, 1);
     layout->addLayout(commands);
 
-    KeyFilter::digitsOnly(txtAnnoPreventivi);
-    EnterChain::onEnter(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
+    NoteKeys::installWholeNumber(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
     EnterChain::onEnter(btnApriPreventivi, [this] { btnApriPreventivi->click(); });
 
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuRicevute::openYear);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmMenuRicevute::openLogo);
     connect(imgEmail, &Picture::clicked, this, &TfrmMenuRicevute::openLogo);
+    for (auto [link, image, memory] : {std::tuple{lnkStatistiche, imgStatistiche, kToStatistics},
+                                       std::tuple{lnkRiepIncassi, imgRiepIncassi, kToIncomeSummary}}) {
+        connect(link, &LinkLabel::clicked, this, [this, memory] { closeTowards(memory); });
+        connect(image, &Picture::clicked, this, [this, memory] { closeTowards(memory); });
+    }
     connect(imgGuida, &Picture::clicked, this, [this] { NotesGuide::show(this); });
     connect(imgEsci, &Picture::clicked, this, &QWidget::close);
 }
@@ -171,11 +169,52 @@ QWidget* TfrmMenuRicevute::buildYearBox()
     return box;
 }
 
+QLayout* TfrmMenuRicevute::buildLinks()
+{
+    auto linkRow = [this](Picture*& image, const QString& imageName, const QString& svg, LinkLabel*& link,
+                          const QString& linkName, const QString& text) {
+        image = new Picture(imageName, svg, QSize(30, 30), this);
+        image->setClickable(true);
+        link = new LinkLabel(linkName, text, this);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(image);
+        row->addWidget(link);
+        row->addStretch();
+        return row;
+    };
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addLayout(linkRow(imgStatistiche, QStringLiteral("imgStatistiche"), picture(QStringLiteral("chart")),
+                              lnkStatistiche, QStringLiteral("lnkStatistiche"),
+                              QStringLiteral("Grafici statistici incassi")));
+    column->addLayout(linkRow(imgRiepIncassi, QStringLiteral("imgRiepIncassi"), picture(QStringLiteral("summary")),
+                              lnkRiepIncassi, QStringLiteral("lnkRiepIncassi"),
+                              QStringLiteral("Riepilogo incassi per intervalli")));
+    column->addLayout(linkRow(imgEmail, QStringLiteral("imgEmail"), QStringLiteral(":/icons/logo.svg"), lnkWeb,
+                              QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta")));
+
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(column);
+    centred->addStretch();
+    return centred;
+}
+
+void TfrmMenuRicevute::showAvailableLinks()
+{
+    lnkStatistiche->setVisible(m_statistics != nullptr);
+    imgStatistiche->setVisible(m_statistics != nullptr);
+    lnkRiepIncassi->setVisible(m_incomeSummary != nullptr);
+    imgRiepIncassi->setVisible(m_incomeSummary != nullptr);
+}
+
 void TfrmMenuRicevute::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    showAvailableLinks();
     txtAnnoPreventivi->setText(Clock::today().toString(QStringLiteral("yyyy")));
     lblMemory->setText(kToMainMenu);
     txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
@@ -191,7 +230,12 @@ void TfrmMenuRicevute::openYear()
     }
     if (m_editor)
         m_editor->openYear(year);
-    lblMemory->setText(kToNoteEditor);
+    closeTowards(kToNoteEditor);
+}
+
+void TfrmMenuRicevute::closeTowards(const QString& memory)
+{
+    lblMemory->setText(memory);
     close();
 }
 
@@ -204,10 +248,22 @@ void TfrmMenuRicevute::closeEvent(QCloseEvent* event)
 {
     // The menu hides itself by handing over to the next screen.
     event->ignore();
-    if (lblMemory->text() == kToNoteEditor && m_editor)
-        Shell::switchScreen(this, m_editor);
+    if (QWidget* next = nextScreen())
+        Shell::switchScreen(this, next);
     else
         Shell::returnToMainMenu(this);
+}
+
+QWidget* TfrmMenuRicevute::nextScreen() const
+{
+    const QString memory = lblMemory->text();
+    if (memory == kToNoteEditor)
+        return m_editor;
+    if (memory == kToStatistics)
+        return m_statistics;
+    if (memory == kToIncomeSummary)
+        return m_incomeSummary;
+    return nullptr;
 }
 
 void TfrmMenuRicevute::paintEvent(QPaintEvent*)

@@ -9,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 class TfrmRicevute;
 
-// The notes menu: chooses the year whose notes the note editor works on and hands over to it.
-// When it closes, lblMemory says where to go: "avvio" (the main menu) or "ricevute" (the note editor).
+// The notes menu: chooses the year whose notes the note editor works on and hands over to it, and leads
+// to the income statistics and the income summary. When it closes, lblMemory says where to go: "avvio"
+// (the main menu), "ricevute" (the note editor), "statistiche" or "rieplavoro".
 class TfrmMenuRicevute : public QWidget
 {
     Q_OBJECT
@@ -20,15 +21,25 @@ public:
 
     // The note editor that "Apri" hands the chosen year to.
     void setNoteEditor(TfrmRicevute* editor) { m_editor = editor; }
+    // The screens that the statistics and income summary links lead to; a link without its screen stays
+    // hidden.
+    void setStatisticsScreen(QWidget* screen) { m_statistics = screen; }
+    void setIncomeSummaryScreen(QWidget* screen) { m_incomeSummary = screen; }
 
-    static const QString kToMainMenu;   // "avvio"
-    static const QString kToNoteEditor; // "ricevute"
+    static const QString kToMainMenu;      // "avvio"
+    static const QString kToNoteEditor;    // "ricevute"
+    static const QString kToStatistics;    // "statistiche"
+    static const QString kToIncomeSummary; // "rieplavoro"
 
     QLabel* intAnnoPreventivi = nullptr;
     QLabel* titAnnoPreventivi = nullptr;
     QLineEdit* txtAnnoPreventivi = nullptr;
     QPushButton* btnApriPreventivi = nullptr;
     QLabel* lblInfo = nullptr;
+    LinkLabel* lnkStatistiche = nullptr;
+    Picture* imgStatistiche = nullptr;
+    LinkLabel* lnkRiepIncassi = nullptr;
+    Picture* imgRiepIncassi = nullptr;
     LinkLabel* lnkWeb = nullptr;
     Picture* imgEmail = nullptr;
     Picture* imgGuida = nullptr;
@@ -42,8 +53,15 @@ protected:
 
 private:
     QWidget* buildYearBox();
+    QLayout* buildLinks();
+    void showAvailableLinks();
     void openYear();
     void openLogo();
+    void closeTowards(const QString& memory);
+    // The screen that lblMemory leads to; the main menu when it is not set.
+    QWidget* nextScreen() const;
 
     TfrmRicevute* m_editor = nullptr;
+    QWidget* m_statistics = nullptr;
+    QWidget* m_incomeSummary = nullptr;
 };

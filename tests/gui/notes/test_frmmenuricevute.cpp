@@ -43,6 +43,9 @@ private slots:
     void apriHandsTheYearToTheEditor();
     void exitReturnsToTheMainMenu();
     void logoAndGuide();
+    void reportLinksLeadToTheirScreens_data();
+    void reportLinksLeadToTheirScreens();
+    void reportLinksNeedTheirScreens();
 };
 
 void TestFrmMenuRicevute::proposesTheCurrentYear()
@@ -66,7 +69,10 @@ void TestFrmMenuRicevute::yearMustHaveFourCharacters()
     MenuWorld world;
     QLineEdit* year = world.menu.txtAnnoPreventivi;
     year->clear();
-    QTest::keyClicks(year, QStringLiteral("2a0,1 "));
+    QTest::keyClicks(year, QStringLiteral("2a0"));
+    // Navigation keys other than the left and right arrows are discarded too.
+    QTest::keyClick(year, Qt::Key_Home);
+    QTest::keyClicks(year, QStringLiteral(",1 "));
     QCOMPARE(year->text(), QStringLiteral("201"));
     QTest::mouseClick(world.menu.btnApriPreventivi, Qt::LeftButton);
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning,
@@ -129,6 +135,55 @@ void TestFrmMenuRicevute::logoAndGuide()
              (QList<QString>{QStringLiteral("TfrmLogo"), QStringLiteral("TfrmLogo"), QStringLiteral("TfrmGuida")}));
     QCOMPARE(guideTitle, QStringLiteral("Applicazione Emissione note di tintoria."));
     QVERIFY(world.menu.isVisible());
+}
+
+void TestFrmMenuRicevute::reportLinksLeadToTheirScreens_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("memory");
+    QTest::addColumn<bool>("statistics");
+    QTest::newRow("lnkStatistiche") << "lnkStatistiche"
+                                    << "statistiche" << true;
+    QTest::newRow("imgStatistiche") << "imgStatistiche"
+                                    << "statistiche" << true;
+    QTest::newRow("lnkRiepIncassi") << "lnkRiepIncassi"
+                                    << "rieplavoro" << false;
+    QTest::newRow("imgRiepIncassi") << "imgRiepIncassi"
+                                    << "rieplavoro" << false;
+}
+
+void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, memory);
+    QFETCH(bool, statistics);
+    MenuWorld world;
+    QWidget statisticsScreen;
+    QWidget incomeSummaryScreen;
+    world.menu.setStatisticsScreen(&statisticsScreen);
+    world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
+    world.menu.close();
+    world.openMenu();
+    QCOMPARE(world.menu.lnkStatistiche->text(), QStringLiteral("Grafici statistici incassi"));
+    QCOMPARE(world.menu.lnkRiepIncassi->text(), QStringLiteral("Riepilogo incassi per intervalli"));
+
+    clickPicture(world.menu.findChild<QWidget*>(control));
+    QCOMPARE(world.menu.lblMemory->text(), memory);
+    QVERIFY(!world.menu.isVisible());
+    QCOMPARE(statisticsScreen.isVisible(), statistics);
+    QCOMPARE(incomeSummaryScreen.isVisible(), !statistics);
+    QVERIFY(!world.editor.isVisible());
+    QVERIFY(!world.mainMenu.isVisible());
+    QCOMPARE(world.editor.archivePath(), QString());
+}
+
+void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
+{
+    MenuWorld world;
+    for (QWidget* link : QList<QWidget*>{world.menu.lnkStatistiche, world.menu.imgStatistiche,
+                                         world.menu.lnkRiepIncassi, world.menu.imgRiepIncassi})
+        QVERIFY(!link->isVisible());
+    QVERIFY(world.menu.lnkWeb->isVisible());
 }
 
 QTEST_MAIN(TestFrmMenuRicevute)

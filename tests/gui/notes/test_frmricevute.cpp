@@ -312,7 +312,9 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
         numbering->show();
         shownStart = numbering->txtInizio->text();
         numbering->txtInizio->selectAll();
-        QTest::keyClicks(numbering->txtInizio, QStringLiteral("5x0"));
+        QTest::keyClicks(numbering->txtInizio, QStringLiteral("5"));
+        QTest::keyClick(numbering->txtInizio, Qt::Key_Home); // discarded, like the letter
+        QTest::keyClicks(numbering->txtInizio, QStringLiteral("x0"));
         QTest::keyClick(numbering->txtInizio, Qt::Key_Return);
         focusAfterEnter = numbering->focusWidget()->objectName();
         numbering->btnApplica->click();
