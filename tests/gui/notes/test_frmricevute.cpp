@@ -476,11 +476,33 @@ void TestFrmRicevute::enterChain()
     QCOMPARE(enterIn(QStringLiteral("txtImporto14")), QStringLiteral("txtLavRigo01"));
     QVERIFY(world.dialogsOpened.isEmpty());
 
-    // Tab follows the layout: the customer block, then the pick-up date and time, then the number.
-    QLineEdit* time = world.field(QStringLiteral("txtOraRitiro"));
-    time->setFocus();
-    QTest::keyClick(time, Qt::Key_Tab);
-    QCOMPARE(world.editor.focusWidget()->objectName(), QStringLiteral("txtNumRic"));
+    // Tab follows the layout: laundry and customer lines, pick-up date and time, number and date, the
+    // service lines, then the total, the paid box, the price list and its button.
+    QStringList expected;
+    for (const QString& block : {QStringLiteral("txtLavRigo%1"), QStringLiteral("txtCliRigo%1")}) {
+        for (int i = 1; i <= 5; ++i)
+            expected << block.arg(i, 2, 10, QLatin1Char('0'));
+    }
+    expected << "txtDataRitiro"
+             << "txtOraRitiro"
+             << "txtNumRic"
+             << "txtData";
+    for (int k = 1; k <= 14; ++k) {
+        expected << QStringLiteral("txtDescrizione%1").arg(k, 2, 10, QLatin1Char('0'))
+                 << QStringLiteral("txtImporto%1").arg(k, 2, 10, QLatin1Char('0'));
+    }
+    expected << "btnTotale"
+             << "chkDaSaldare"
+             << "lstRecords"
+             << "btnAggiungiVoce";
+    world.field(QStringLiteral("txtLavRigo01"))->setFocus();
+    QStringList visited{world.editor.focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(world.editor.focusWidget(), Qt::Key_Tab);
+        visited << world.editor.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    QVERIFY(world.dialogsOpened.isEmpty());
 }
 
 void TestFrmRicevute::priceListBox()
