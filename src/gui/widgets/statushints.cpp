@@ -24,12 +24,20 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event)
     const auto hint = m_hints.constFind(watched);
     if (hint != m_hints.constEnd()) {
         if (event->type() == QEvent::Enter)
-            m_panInfo->setText(*hint);
+            showHint(*hint);
         else if (event->type() == QEvent::Leave)
-            m_panInfo->clear();
-    } else if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+            showHint(QString());
+    } else if (event->type() == QEvent::MouseMove || (event->type() == QEvent::Enter && m_showsHint)) {
+        // A window that appears under a still mouse gets an Enter too: that takes a command's hint
+        // away, but the line's first text stays until the mouse really moves over the background.
         if (!m_panInfo->text().isEmpty())
-            m_panInfo->clear();
+            showHint(QString());
     }
     return false;
+}
+
+void StatusHints::showHint(const QString& hint)
+{
+    m_panInfo->setText(hint);
+    m_showsHint = !hint.isEmpty();
 }

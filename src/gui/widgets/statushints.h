@@ -22,6 +22,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showHint(const QString& hint);
+
     QLabel* m_panInfo;
     QHash<QObject*, QString> m_hints;
+    bool m_showsHint = false; // the line holds a command's hint, not the screen's own text
 };
