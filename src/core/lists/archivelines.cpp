@@ -31,9 +31,16 @@ std::optional<ChosenRecord> findLastEqualLine(const QString& path, int recordSiz
 {
     const QString wanted = ShortText::trimmed(chosenLine);
     std::optional<ChosenRecord> chosen;
-    TArchivio::ReadAll(path, recordSize, [&](qint64 position, const char* record) {
-        if (ShortText::trimmed(line(record)) == wanted)
-            chosen = ChosenRecord{position, QByteArray(record, recordSize)};
-    });
+    try {
+        TArchivio::ReadAll(path, recordSize, [&](qint64 position, const char* record) {
+            if (ShortText::trimmed(line(record)) == wanted)
+                chosen = ChosenRecord{position, QByteArray(record, recordSize)};
+        });
+    } catch (...) {
+        // Records are handed over in file order: one found before the failure has already gone to
+        // the card and stays there.
+        if (!chosen)
+            throw;
+    }
     return chosen;
 }

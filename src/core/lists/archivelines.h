@@ -38,6 +38,8 @@ struct ChosenRecord
 
 // The record behind a chosen line: every record's line is rebuilt (whatever the list's rule) and
 // compared, both trimmed, exactly with `chosenLine`; when several records give that line the last
-// of them in the file is the one returned. Throws ArchiveError when the archive cannot be read.
+// of them in the file is the one returned. When the reading fails after a record gave the line,
+// the last such record read before the failure is returned (the card keeps what it was given);
+// when it fails before, the failure is thrown (ArchiveError, or whatever `line` threw).
 std::optional<ChosenRecord> findLastEqualLine(const QString& path, int recordSize, const RecordLine& line,
                                               const QString& chosenLine);

@@ -1,6 +1,7 @@
 #include "gui/customers/frmexpclienti.h"
 
 #include "customers/customerexport.h"
+#include "gui/app/picture.h"
 #include "gui/platform/dialogs.h"
 #include "gui/widgets/picturebutton.h"
 #include "store/records.h"
@@ -62,8 +63,13 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(export
     icoHand = new QLabel(this);
     icoHand->setObjectName(QStringLiteral("icoHand"));
     icoHand->setPixmap(QIcon(QStringLiteral(":/customers/hand.svg")).pixmap(QSize(36, 36), devicePixelRatioF()));
-    if (QBoxLayout* commands = boxHolding(layout(), cmdEsporta))
+    // The registry's picture, between the export and the other commands.
+    imgLogo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/app/anagrafica.svg"), QSize(40, 40), this);
+    if (QBoxLayout* commands = boxHolding(layout(), cmdEsporta)) {
         commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
+        commands->insertWidget(commands->indexOf(cmdGuida), imgLogo);
+        commands->insertSpacing(commands->indexOf(cmdGuida), 24);
+    }
 }
 
 int TfrmExpClienti::run()

@@ -2,6 +2,7 @@
 
 #include "gui/shared/spreadsheetexportscreen.h"
 
+class Picture;
 class QLabel;
 
 // The customers export: the whole customer archive in a grid, written on request to Clienti.xls in the
@@ -17,4 +18,5 @@ public:
     int run();
 
     QLabel* icoHand;
+    Picture* imgLogo;
 };

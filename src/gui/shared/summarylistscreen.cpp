@@ -85,6 +85,8 @@ QWidget* SummaryListScreen::buildSearchPanel()
               QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."), panAvvio);
 
     auto* fields = new QGridLayout;
+    // Room on the right for the highlight frame, which stands a few pixels out of its field.
+    fields->setContentsMargins(0, 0, 4, 0);
     fields->setHorizontalSpacing(12);
     fields->setVerticalSpacing(7);
     const QFont fieldFont(QStringLiteral("Verdana"), 12, QFont::Bold);

@@ -29,6 +29,7 @@ private slots:
     void damagedArchiveNeverBreaksTheList();
     void laterOfTwoEqualLinesIsChosen();
     void chosenLineIsComparedTrimmedAndExactly();
+    void failureAfterAMatchKeepsThatMatch();
     void unreadableArchiveThrows();
 };
 
@@ -128,6 +129,28 @@ void TestListArchive::chosenLineIsComparedTrimmedAndExactly()
     QCOMPARE(padded->position, 1);
     QVERIFY(!findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), line.toUpper()));
     QVERIFY(!findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), QString()));
+}
+
+void TestListArchive::failureAfterAMatchKeepsThatMatch()
+{
+    TestFolder folder;
+    const TRecCliente rossi = customer("Mario Rossi", "1");
+    writeCustomers({rossi, customer("Bianchi", "2"), customer("Verdi", "3"), rossi});
+    const QString wanted = customerLine().build(rossi);
+    // Reading record `failAt` fails, as a damaged disk would.
+    const auto failingAt = [](qint64 failAt) {
+        return [failAt, count = qint64(0)](const char* record) mutable {
+            if (++count == failAt)
+                throw ArchiveError("read failed");
+            return customerLine().build(record);
+        };
+    };
+
+    const auto kept = findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, failingAt(3), wanted);
+    QVERIFY(kept.has_value());
+    QCOMPARE(kept->position, 1); // record 4, after the failure, is never reached
+    QVERIFY_THROWS_EXCEPTION(ArchiveError,
+                             findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, failingAt(1), wanted));
 }
 
 void TestListArchive::unreadableArchiveThrows()

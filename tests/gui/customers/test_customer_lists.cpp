@@ -6,6 +6,7 @@
 #include "gui/shared/summarylistpanel.h"
 #include "store/archivio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -117,6 +118,7 @@ class TestCustomerLists : public QObject
 
 private slots:
     void searchScreenStartsOnTheFilters();
+    void enterWalksTheFiltersWithTheirFrames();
     void filtersNarrowTheList();
     void noFilterListsEveryoneSorted();
     void chosenCustomerGoesOnTheCard();
@@ -151,6 +153,34 @@ void TestCustomerLists::searchScreenStartsOnTheFilters()
         QVERIFY(search.findChild<QWidget*>("eff" + name.mid(3)));
     }
     QVERIFY(!search.lblMemory->isVisible());
+}
+
+void TestCustomerLists::enterWalksTheFiltersWithTheirFrames()
+{
+    CustomerFixture f;
+    TfrmTrovaClienti search;
+    search.show();
+    QApplication::setActiveWindow(&search);
+    const QStringList order = {"txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
+                               "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote"};
+    QWidget* field = search.criterionField(order.first());
+    field->setFocus();
+    for (int step = 1; step <= order.size(); ++step) {
+        const QWidget* frame = search.findChild<QWidget*>("eff" + field->objectName().mid(3));
+        QVERIFY2(frame->isVisible(), qPrintable(frame->objectName()));
+        // The whole frame shows: none of it is cut off by the panel's edges.
+        QVERIFY2(search.panAvvio->rect().contains(frame->geometry()), qPrintable(frame->objectName()));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!frame->isVisible());
+        field = search.criterionField(order.at(step % order.size())); // from the last back to the first
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    QVERIFY(!search.lblAttendere->isVisible());
+    QTest::mousePress(search.btnCerca, Qt::LeftButton);
+    QVERIFY(search.lblAttendere->isVisible()); // at once, before the search runs
+    QTest::mouseRelease(search.btnCerca, Qt::LeftButton);
+    QVERIFY(search.panContainer->isVisible());
 }
 
 void TestCustomerLists::filtersNarrowTheList()

@@ -90,6 +90,7 @@ void TestFrmExpClienti::gridShowsTheArchive()
         QVERIFY(model->flags(model->index(0, screen.columnOf(name))) & Qt::ItemIsEditable);
     QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), "Esportazione archivio in Microsoft Excel.");
     QVERIFY(screen.findChild<QLabel*>("icoHand"));
+    QVERIFY(screen.findChild<QLabel*>("imgLogo"));
 }
 
 void TestFrmExpClienti::exportsTheGridToClientiXls()
