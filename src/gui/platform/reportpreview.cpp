@@ -26,6 +26,7 @@ constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 4.0;
 constexpr double kZoomStep = 1.25;
 constexpr int kGap = 16;
+const QColor kBackground(0x80, 0x80, 0x80); // around and between the pages
 
 } // namespace
 
@@ -70,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        painter.fillRect(event->rect(), QColor(0x80, 0x80, 0x80));
+        painter.fillRect(event->rect(), kBackground);
         for (int i = 0; i < m_report.pageCount(); ++i) {
             const QRect rect = pageRect(i);
             if (!rect.intersects(event->rect()))
@@ -125,6 +126,9 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent) : QDialog(pa
     m_scroll->setObjectName(QStringLiteral("scrPagine"));
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    QPalette background = m_scroll->palette();
+    background.setColor(QPalette::Dark, kBackground);
+    m_scroll->setPalette(background);
     m_scroll->setWidget(m_view);
 
     auto* layout = new QVBoxLayout(this);
@@ -227,6 +231,20 @@ void ReportPreview::fitPage()
     const QSizeF page = m_view->pageSize(0, 1.0);
     const QSize room = m_scroll->viewport()->size() - QSize(2 * kGap, 2 * kGap);
     setZoom(std::min(room.width() / page.width(), room.height() / page.height()));
+}
+
+void ReportPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_shownBefore || m_report.isEmpty())
+        return;
+    m_shownBefore = true;
+    // A page wider than the window (a landscape sheet on a small screen) opens at the window's width
+    // instead of cut off at its right edge.
+    const double pageWidth = m_view->pageSize(0, 1.0).width();
+    const int room = m_scroll->viewport()->width() - 2 * kGap - m_scroll->verticalScrollBar()->sizeHint().width();
+    if (room > 0 && pageWidth > room)
+        setZoom(room / pageWidth);
 }
 
 void ReportPreview::toggleFullScreen()

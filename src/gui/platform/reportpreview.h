@@ -32,6 +32,9 @@ public slots:
     void toggleFullScreen();
     void printPages();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* createToolBar();
     void updateZoomLabel();
@@ -40,4 +43,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     ReportPageView* m_view = nullptr;
     QLabel* m_zoomLabel = nullptr;
+    bool m_shownBefore = false;
 };

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QWidget* createTitleBanner(const QString& picture, const QString& title, const QString& instruction, QWidget* parent)
 {
     auto* panel = new QFrame(parent);
@@ -67,7 +69,9 @@ PrintWindow::PrintWindow(const QString& objectName, const QString& caption, cons
     layout->setSpacing(14);
     layout->addWidget(createTitleBanner(picture, title, instruction, this));
     layout->addLayout(buttons);
-    setFixedSize(480, 200);
+    // As wide as the title needs (the instruction wraps), as tall as the wrapped instruction needs.
+    const int width = std::max(480, minimumSizeHint().width());
+    setFixedSize(width, std::max(200, layout->totalHeightForWidth(width)));
     btnStampa->setFocus();
 }
 

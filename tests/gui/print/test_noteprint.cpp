@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -79,6 +81,7 @@ private slots:
     void copiesAskedInTheDialogPrintOneSheetEach();
     void printerFailureIsReported();
     void previewShowsTheSheetAndPrintsFromItsToolbar();
+    void previewOpensWithTheWholePageWidthInView();
     void pdfExportFailureIsReported();
 };
 
@@ -97,6 +100,13 @@ void TestNotePrint::windowsHaveTheirCaptionsAndButtons()
     QCOMPARE(preview.windowTitle(), QStringLiteral(" Anteprima di stampa"));
     QCOMPARE(preview.findChild<QPushButton*>("btnAnnulla")->text(), QStringLiteral("Annulla"));
     QCOMPARE(preview.findChild<QPushButton*>("btnStampa")->text(), QStringLiteral("Mostra anteprima"));
+
+    // The fixed-size windows leave room for their whole title.
+    for (QDialog* window : {static_cast<QDialog*>(&print), static_cast<QDialog*>(&preview)}) {
+        window->show();
+        const auto* title = window->findChild<QLabel*>("titTitolo");
+        QVERIFY2(title->width() >= title->sizeHint().width(), qPrintable(title->text()));
+    }
 }
 
 void TestNotePrint::printWindowPrintsBothCopiesWithTheStoredLogo()
@@ -216,6 +226,24 @@ void TestNotePrint::previewShowsTheSheetAndPrintsFromItsToolbar()
     QCOMPARE(pages, QStringLiteral("1 pagina"));
     QCOMPARE(printer.asked, 1);
     QCOMPARE(pdfText(pdf).count("NOTA DI TINTORIA N. 125"), 2);
+}
+
+void TestNotePrint::previewOpensWithTheWholePageWidthInView()
+{
+    // The landscape sheet is wider than a small window: it opens scaled down to the window's width.
+    ReportPreview sheet(NoteSheet::report(sampleNote(), QImage()), nullptr);
+    sheet.resize(700, 500);
+    QCOMPARE(sheet.zoom(), 1.0);
+    sheet.show();
+    QVERIFY(sheet.zoom() < 1.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(sheet.findChild<QScrollArea*>("scrPagine")->horizontalScrollBar()->maximum(), 0);
+
+    // A page that fits keeps its real size.
+    ReportPreview portrait(Report(PageLayout()), nullptr);
+    portrait.resize(1400, 900);
+    portrait.show();
+    QCOMPARE(portrait.zoom(), 1.0);
 }
 
 void TestNotePrint::pdfExportFailureIsReported()
