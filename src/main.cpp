@@ -9,10 +9,13 @@
 
 namespace {
 
-// Italian throughout: Qt's own texts, dates as dd/MM/yyyy and the decimal comma.
+// Italian throughout: Qt's own texts and the decimal comma, with no thousands separator. Dates are
+// always written and read as dd/MM/yyyy by the program's own code, never in the locale's short form.
 void useItalian(QApplication& app, QTranslator& translator)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(italian);
     if (translator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);

@@ -75,7 +75,8 @@ qint64 readFully(int fd, char* data, qint64 size, qint64 offset)
 }
 
 // An exclusive lock on the whole file for the lifetime of the object. Open-file-description locks
-// exclude other processes and other descriptors of this process alike.
+// exclude other processes and other descriptors of this process alike. A file system without such
+// locks (some network shares) still takes the record, as it would without any lock.
 class WholeFileLock
 {
 public:
@@ -84,23 +85,25 @@ public:
         struct flock lock = {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-        while ((m_ok = ::fcntl(fd, F_OFD_SETLKW, &lock) == 0) == false && errno == EINTR) {
+        while ((m_locked = ::fcntl(fd, F_OFD_SETLKW, &lock) == 0) == false && errno == EINTR) {
         }
+        m_refused = !m_locked && errno != EINVAL && errno != ENOLCK && errno != EOPNOTSUPP;
     }
     ~WholeFileLock()
     {
-        if (!m_ok)
+        if (!m_locked)
             return;
         struct flock lock = {};
         lock.l_type = F_UNLCK;
         lock.l_whence = SEEK_SET;
         ::fcntl(m_fd, F_OFD_SETLK, &lock);
     }
-    bool ok() const { return m_ok; }
+    bool refused() const { return m_refused; }
 
 private:
     int m_fd;
-    bool m_ok = false;
+    bool m_locked = false;
+    bool m_refused = false;
 };
 
 } // namespace
@@ -176,7 +179,7 @@ qint64 TArchivio::Append(const QByteArray& record)
 {
     requireOpen();
     WholeFileLock lock(m_fd);
-    if (!lock.ok())
+    if (lock.refused())
         fail("lock", m_path);
     const qint64 position = Count() + 1;
     writeRecordAt(position, record);

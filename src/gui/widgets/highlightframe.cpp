@@ -43,6 +43,14 @@ bool HighlightFrame::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             follow();
             break;
+        case QEvent::ParentChange:
+            // A layout on another widget takes the field over: the frame goes along, behind it.
+            if (m_field->parentWidget() && m_field->parentWidget() != parentWidget()) {
+                setParent(m_field->parentWidget());
+                follow();
+                setVisible(m_field->hasFocus());
+            }
+            break;
         default:
             break;
         }

@@ -64,6 +64,21 @@ private slots:
         QTest::newRow("last, empty") << 0 << ""
                                      << "last"
                                      << "" << true;
+        QTest::newRow("first, empty, position kept") << 0 << "2"
+                                                     << "first"
+                                                     << "2" << true;
+        QTest::newRow("previous, empty, new record") << 0 << ""
+                                                     << "previous"
+                                                     << "" << true;
+        QTest::newRow("previous on 2, empty") << 0 << "2"
+                                              << "previous"
+                                              << "2" << true;
+        QTest::newRow("next, empty, new record") << 0 << ""
+                                                 << "next"
+                                                 << "" << true;
+        QTest::newRow("last, empty, position kept") << 0 << "2"
+                                                    << "last"
+                                                    << "2" << true;
         QTest::newRow("first from new") << 3 << ""
                                         << "first"
                                         << "1" << false;
@@ -85,6 +100,15 @@ private slots:
         QTest::newRow("next on last stays") << 3 << "3"
                                             << "next"
                                             << "3" << false;
+        QTest::newRow("last from new") << 3 << ""
+                                       << "last"
+                                       << "3" << false;
+        QTest::newRow("next beyond the end stays") << 3 << "5"
+                                                   << "next"
+                                                   << "5" << false;
+        QTest::newRow("first from last") << 3 << "3"
+                                         << "first"
+                                         << "1" << false;
         QTest::newRow("last") << 3 << "1"
                               << "last"
                               << "3" << false;
@@ -130,6 +154,12 @@ private slots:
     void saveAppendsThenOverwrites()
     {
         TestFolder folder;
+        Card first(folder.file("new.pro"));
+        first.field.setText("uno");
+        QVERIFY(first.browser.save());
+        QCOMPARE(first.position.text(), QString("1"));
+        QCOMPARE(folder.read("new.pro"), recordOf("uno"));
+
         folder.write("c.pro", recordOf("one") + recordOf("two"));
         Card card(folder.file("c.pro"));
 
