@@ -180,8 +180,8 @@ void TfrmAvvio::paintEvent(QPaintEvent*)
     {
         qreal x, y, r;
     };
-    static const Bubble bubbles[] = {{0.06, 0.22, 46}, {0.12, 0.36, 20}, {0.90, 0.16, 60}, {0.95, 0.34, 24},
-                                     {0.84, 0.80, 36}, {0.08, 0.82, 30}, {0.22, 0.90, 14}, {0.76, 0.90, 16}};
+    static const Bubble bubbles[] = {{0.06, 0.22, 46}, {0.12, 0.36, 20}, {0.90, 0.16, 60},  {0.95, 0.34, 24},
+                                     {0.84, 0.80, 36}, {0.08, 0.82, 30}, {0.035, 0.95, 14}, {0.97, 0.70, 14}};
     painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
     for (const Bubble& bubble : bubbles) {
         const QPointF centre(bubble.x * width(), bubble.y * height());
