@@ -156,7 +156,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TfrmRicevute"));
     setWindowTitle(kDefaultCaption);
     setWindowState(Qt::WindowMaximized);
-    setMinimumSize(1180, 720);
+    // No explicit minimum: the layout's own keeps every field whole and fits a 1366 x 768 display.
     setStyleSheet(QString::fromUtf8(kStyle));
     setAttribute(Qt::WA_StyledBackground);
     NotesGuide::contribute();
@@ -176,7 +176,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     panInfo->setObjectName(QStringLiteral("panInfo"));
 
     auto* body = new QHBoxLayout;
-    body->setContentsMargins(12, 12, 12, 10);
+    body->setContentsMargins(10, 8, 10, 8);
     body->setSpacing(12);
     body->addWidget(buildPriceList(), 2);
     body->addWidget(buildSheet(), 5);
@@ -216,7 +216,7 @@ QLineEdit* TfrmRicevute::makeField(QWidget* parent, const QString& name, int max
     field->setObjectName(name);
     if (maxLength > 0)
         field->setMaxLength(maxLength);
-    field->setFixedHeight(23);
+    field->setFixedHeight(22);
     HighlightFrame::attach(field, QStringLiteral("eff") + name.mid(3));
     return field;
 }
@@ -254,7 +254,7 @@ QWidget* TfrmRicevute::buildToolbar()
     lblPosizione->setToolTip(QStringLiteral("Posizione della nota di tintoria in archivio"));
 
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 4, 10, 4);
+    row->setContentsMargins(10, 2, 10, 2);
     row->setSpacing(2);
     for (QWidget* w :
          {static_cast<QWidget*>(cmdNuovo), static_cast<QWidget*>(cmdDuplica), static_cast<QWidget*>(cmdSalva)})
@@ -325,8 +325,8 @@ QWidget* TfrmRicevute::buildSheet()
     auto* sheet = new QFrame(this);
     sheet->setObjectName(QStringLiteral("sheet"));
     auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(10);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->setSpacing(6);
     layout->addWidget(buildHeading(sheet));
     layout->addWidget(buildLaundryAndCustomer(sheet));
     layout->addWidget(buildServiceLines(sheet));
@@ -376,7 +376,7 @@ QWidget* TfrmRicevute::buildLaundryAndCustomer(QWidget* sheet)
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(2);
     grid->addWidget(sectionTitle(QStringLiteral("Lavanderia"), box), 0, 0);
     grid->addWidget(sectionTitle(QStringLiteral("Cliente"), box), 0, 2, 1, 2);
     grid->setColumnMinimumWidth(1, 14);
@@ -404,7 +404,7 @@ QWidget* TfrmRicevute::buildServiceLines(QWidget* sheet)
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
 
     auto* headDescription = new QLabel(QStringLiteral("Prodotti e servizi forniti"), box);
     headDescription->setProperty("role", QStringLiteral("columnHead"));
@@ -461,10 +461,10 @@ QWidget* TfrmRicevute::buildFooter(QWidget* sheet)
     txtTotale = new QLabel(kStaleTotal, box);
     txtTotale->setObjectName(QStringLiteral("txtTotale"));
     txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtTotale->setMinimumHeight(34);
+    txtTotale->setMinimumHeight(30);
 
     auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 4, 0, 0);
+    row->setContentsMargins(0, 2, 0, 0);
     row->setSpacing(8);
     row->addWidget(caption(QStringLiteral("Data prevista per ritiro:"), box, QStringLiteral("titDataRitiro")));
     row->addWidget(txtDataRitiro);
