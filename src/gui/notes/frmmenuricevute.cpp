@@ -217,6 +217,8 @@ void TfrmMenuRicevute::showEvent(QShowEvent* event)
     showAvailableLinks();
     txtAnnoPreventivi->setText(Clock::today().toString(QStringLiteral("yyyy")));
     lblMemory->setText(kToMainMenu);
+    // Selected, so that typing replaces the proposed value.
+    txtAnnoPreventivi->selectAll();
     txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
 }
 

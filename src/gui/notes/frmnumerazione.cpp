@@ -112,6 +112,8 @@ void TfrmNumerazione::showEvent(QShowEvent* event)
         txtInizio->setText(Settings::numberingStart());
     if (ShortText::trimmed(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
+    // Selected, so that typing replaces the proposed value.
+    txtInizio->selectAll();
     txtInizio->setFocus(Qt::OtherFocusReason);
 }
 

@@ -62,6 +62,9 @@ void TestFrmMenuRicevute::proposesTheCurrentYear()
     world.menu.close();
     world.openMenu();
     QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2016"));
+    // The proposed year is selected: typing replaces it.
+    QTest::keyClicks(world.menu.txtAnnoPreventivi, QStringLiteral("2014"));
+    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2014"));
 }
 
 void TestFrmMenuRicevute::yearMustHaveFourCharacters()

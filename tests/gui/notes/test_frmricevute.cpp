@@ -311,7 +311,7 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
         title = numbering->windowTitle();
         numbering->show();
         shownStart = numbering->txtInizio->text();
-        numbering->txtInizio->selectAll();
+        // The start shown is selected: typing replaces it.
         QTest::keyClicks(numbering->txtInizio, QStringLiteral("5"));
         QTest::keyClick(numbering->txtInizio, Qt::Key_Home); // discarded, like the letter
         QTest::keyClicks(numbering->txtInizio, QStringLiteral("x0"));
