@@ -13,9 +13,14 @@ namespace {
 class CharFilter : public QObject
 {
 public:
-    CharFilter(QLineEdit* field, KeyFilter::CharRule accept) : QObject(field), m_accept(std::move(accept))
+    CharFilter(QLineEdit* field, KeyFilter::CharRule accept)
+        : QObject(field), m_field(field), m_accept(std::move(accept)), m_text(field->text())
     {
         field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, &CharFilter::keepAcceptedInsertion);
+        // The field's own text, not the signal's argument: a change made inside textEdited is followed
+        // by one more textChanged that still carries the text before it.
+        connect(field, &QLineEdit::textChanged, this, [this] { m_text = m_field->text(); });
     }
 
 protected:
@@ -37,7 +42,34 @@ protected:
     }
 
 private:
+    // Pasted or dropped text obeys the same rule as typed keys. Only what the edit inserted is
+    // filtered, so a stored value put on screen by the program is never altered.
+    void keepAcceptedInsertion(const QString& edited)
+    {
+        // The cursor stands right after the inserted text; what follows it was there before.
+        const qsizetype end = std::clamp<qsizetype>(m_field->cursorPosition(), 0, edited.size());
+        qsizetype suffix = std::min(edited.size() - end, m_text.size());
+        if (!edited.endsWith(QStringView(m_text).right(suffix)))
+            suffix = 0;
+        const qsizetype maxPrefix = std::min(edited.size() - suffix, m_text.size() - suffix);
+        qsizetype prefix = 0;
+        while (prefix < maxPrefix && m_text.at(prefix) == edited.at(prefix))
+            ++prefix;
+        const QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
+        QString kept;
+        for (QChar c : inserted) {
+            if (m_accept(c))
+                kept += c;
+        }
+        if (kept.size() == inserted.size())
+            return;
+        m_field->setText(edited.left(prefix) + kept + edited.right(suffix));
+        m_field->setCursorPosition(int(prefix + kept.size()));
+    }
+
+    QLineEdit* m_field;
     KeyFilter::CharRule m_accept;
+    QString m_text;
 };
 
 // Replaces the text with its normal form, keeping the cursor on the same character.

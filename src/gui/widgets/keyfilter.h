@@ -9,7 +9,7 @@ class QLineEdit;
 
 // Typing rules of input fields. Editing and navigation keys (Backspace, Delete, arrows, Home/End,
 // Tab, Enter, Escape) and shortcuts such as Ctrl+V always pass; a typed character passes only when
-// the rule accepts it.
+// the rule accepts it, and text pasted or dropped into the field keeps only the characters it accepts.
 namespace KeyFilter {
 
 using CharRule = std::function<bool(QChar)>;
