@@ -10,6 +10,26 @@
 
 namespace {
 
+// Keys that keep their meaning in a filtered field: Enter, the editing keys and the left and right
+// arrows; Tab and Escape belong to the window (focus, closing a dialog).
+bool passesUnfiltered(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class CharFilter : public QObject
 {
 public:
@@ -29,11 +49,13 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        if (passesUnfiltered(key->key()))
             return false;
+        // Every other key must type accepted characters: keys without a character (Home, End, Up,
+        // Down...) and combinations such as Ctrl+V are discarded, so nothing but typing changes the text.
         const QString text = key->text();
-        if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-            return false; // editing and navigation keys
+        if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return true;
         for (QChar c : text) {
             if (!m_accept(c))
                 return true;

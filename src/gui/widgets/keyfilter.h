@@ -7,9 +7,10 @@
 
 class QLineEdit;
 
-// Typing rules of input fields. Editing and navigation keys (Backspace, Delete, arrows, Home/End,
-// Tab, Enter, Escape) and shortcuts such as Ctrl+V always pass; a typed character passes only when
-// the rule accepts it, and text pasted or dropped into the field keeps only the characters it accepts.
+// Typing rules of input fields. Enter, Backspace, Delete, the left and right arrows, Tab and Escape
+// always pass; a typed character passes only when the rule accepts it; every other key (Home, End,
+// Up, Down, shortcuts such as Ctrl+V) is discarded. Text pasted from the context menu or dropped into
+// the field keeps only the characters the rule accepts.
 namespace KeyFilter {
 
 using CharRule = std::function<bool(QChar)>;

@@ -10,6 +10,7 @@
 #include "store/archivio.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,14 @@ using Kind = Messages::Kind;
 const QString kInserted = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
 const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// The 29 fields in the order the card lists them.
+const QStringList kFieldsInTableOrder = {
+    "txtCliente",      "txtDataNasc",   "txtComuneNasc", "txtProvNasc",  "txtSesso",   "txtRecapito",
+    "txtIndirizzoRes", "txtProvRes",    "txtComuneRes",  "txtCapRes",    "txtEstremi", "txtTelCasa",
+    "txtTelUff",       "txtTelCel",     "txtFax",        "txtEmail",     "txtCodFisc", "txtCarta",
+    "txtScadeCarta",   "txtPartitaIva", "txtIban",       "txtDocumento", "txtEnteRil", "txtDataRil",
+    "txtServizi",      "txtTariffa",    "txtTessera",    "txtQuestioni", "txtNote"};
 
 // The card as the main menu shows it.
 struct Card
@@ -336,8 +345,19 @@ void TestFrmClienti::typingRules()
 {
     CustomerFixture f;
     Card card;
-    QTest::keyClicks(card.get("txtCarta"), "ab12");
-    QCOMPARE(card.get("txtCarta")->text(), "12");
+    QLineEdit* carta = card.get("txtCarta");
+    QTest::keyClicks(carta, "ab12");
+    QCOMPARE(carta->text(), "12");
+    // Keys without a digit are discarded as well: Home leaves the cursor at the end, Ctrl+V pastes nothing.
+    QGuiApplication::clipboard()->setText("9x");
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Space})
+        QTest::keyClick(carta, key);
+    QTest::keyClick(carta, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(carta, "3");
+    QCOMPARE(carta->text(), "123");
+    QTest::keyClick(carta, Qt::Key_Left);
+    QTest::keyClick(carta, Qt::Key_Backspace);
+    QCOMPARE(carta->text(), "13");
     QTest::keyClicks(card.get("txtPartitaIva"), "01x2-3");
     QCOMPARE(card.get("txtPartitaIva")->text(), "0123");
     QTest::keyClicks(card.get("txtSesso"), "m");
@@ -362,12 +382,8 @@ void TestFrmClienti::enterMovesAlongTheChain()
 {
     CustomerFixture f;
     Card card;
-    const QStringList chain = {"txtCliente",  "txtDataNasc",     "txtComuneNasc", "txtProvNasc",   "txtSesso",
-                               "txtRecapito", "txtIndirizzoRes", "txtProvRes",    "txtComuneRes",  "txtCapRes",
-                               "txtEstremi",  "txtTelCasa",      "txtTelUff",     "txtTelCel",     "txtFax",
-                               "txtEmail",    "txtCodFisc",      "txtCarta",      "txtScadeCarta", "txtPartitaIva",
-                               "txtIban",     "txtDocumento",    "txtEnteRil",    "txtDataRil",    "txtServizi",
-                               "txtTariffa",  "txtTessera",      "txtQuestioni",  "txtNote",       "txtCliente"};
+    QStringList chain = kFieldsInTableOrder;
+    chain.append("txtCliente"); // Enter on the notes wraps round
     QApplication::setActiveWindow(&card.screen);
     card.get("txtCliente")->setFocus();
     for (int i = 0; i + 1 < chain.size(); ++i) {
@@ -391,10 +407,12 @@ void TestFrmClienti::tabOrderPutsTheBoxBeforeNotes()
         while (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy());
         return widget;
     };
-    QCOMPARE(tabFrom(card.get("txtQuestioni")), card.get<QCheckBox>("chkRicontatta"));
-    QCOMPARE(tabFrom(card.get<QCheckBox>("chkRicontatta")), card.get("txtNote"));
-    QCOMPARE(tabFrom(card.get("txtSesso")), card.get("txtRecapito"));
-    QCOMPARE(tabFrom(card.get("txtComuneNasc")), card.get<QComboBox>("txtProvNasc"));
+    QStringList order = kFieldsInTableOrder;
+    order.insert(order.indexOf("txtNote"), "chkRicontatta");
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* from = card.screen.findChild<QWidget*>(order.at(i));
+        QCOMPARE(tabFrom(from)->objectName(), order.at(i + 1));
+    }
 }
 
 void TestFrmClienti::provinceBoxesOfferTheCodes()
@@ -456,6 +474,14 @@ void TestFrmClienti::hintsInTheStatusLine()
     CustomerFixture f;
     Card card;
     QLabel* panInfo = card.get<QLabel>("panInfo");
+    // The card appearing under a still mouse keeps its first text; moving over the background empties it.
+    QEvent appear(QEvent::Enter);
+    QApplication::sendEvent(&card.screen, &appear);
+    QCOMPARE(panInfo->text(), "Pronto per archiviare una nuova scheda...");
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&card.screen, &move);
+    QCOMPARE(panInfo->text(), "");
+
     const QList<QPair<const char*, QString>> hints = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
