@@ -4,12 +4,12 @@
 #include "gui/app/picture.h"
 #include "gui/app/shell.h"
 #include "gui/notes/frmricevute.h"
-#include "gui/notes/notekeys.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/messages.h"
 #include "gui/print/frmlogo.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
+#include "gui/widgets/keyfilter.h"
 #include "notes/noterules.h"
 
 #include <QCloseEvent>
@@ -107,7 +107,8 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addLayout(centre, 1);
     layout->addLayout(commands);
 
-    NoteKeys::installWholeNumber(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
+    KeyFilter::digitsOnly(txtAnnoPreventivi);
+    EnterChain::onEnter(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
     EnterChain::onEnter(btnApriPreventivi, [this] { btnApriPreventivi->click(); });
 
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuRicevute::openYear);

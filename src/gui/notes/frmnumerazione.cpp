@@ -1,9 +1,10 @@
 #include "gui/notes/frmnumerazione.h"
 
 #include "gui/app/picture.h"
-#include "gui/notes/notekeys.h"
 #include "gui/platform/messages.h"
+#include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
+#include "gui/widgets/keyfilter.h"
 #include "notes/notenumbering.h"
 #include "store/settings.h"
 #include "store/shorttext.h"
@@ -94,7 +95,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
     setFixedWidth(460);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NoteKeys::installWholeNumber(txtInizio, [this] { btnApplica->setFocus(Qt::TabFocusReason); });
+    KeyFilter::digitsOnly(txtInizio);
+    EnterChain::onEnter(txtInizio, [this] { btnApplica->setFocus(Qt::TabFocusReason); });
     txtInizio->installEventFilter(this);
     setTabOrder(txtInizio, btnApplica);
     setTabOrder(btnApplica, btnAnnulla);

@@ -33,37 +33,19 @@ bool isClipboardShortcut(QKeyEvent* event)
            event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
 }
 
-bool typesNumberCharacter(const QKeyEvent* event, bool commaAllowed)
+bool typesAmountCharacter(const QKeyEvent* event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString text = event->text();
-    return text.size() == 1 && ((text[0] >= u'0' && text[0] <= u'9') || (commaAllowed && text[0] == u','));
+    return text.size() == 1 && ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u',');
 }
 
-// Whether a number field lets a key act normally: Backspace, Delete, the left and right arrows, the
-// digits (and the comma where allowed) edit the field; Tab, Escape and the clipboard shortcuts keep
-// their usual meaning. Every other key, the other navigation keys included, is discarded.
-bool numberFieldAccepts(QKeyEvent* key, bool commaAllowed)
-{
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return isFocusMove(key) || isClipboardShortcut(key) || typesNumberCharacter(key, commaAllowed);
-    }
-}
-
-// A number field's typing rules; for an amount, also its normalisation when the field is left.
-class NumberFilter : public QObject
+class AmountFilter : public QObject
 {
 public:
-    NumberFilter(QLineEdit* field, bool isAmount, std::function<void()> anyKey, std::function<void()> enter)
-        : QObject(field), m_field(field), m_isAmount(isAmount), m_anyKey(std::move(anyKey)), m_enter(std::move(enter))
+    AmountFilter(QLineEdit* field, std::function<void()> anyKey, std::function<void()> enter)
+        : QObject(field), m_field(field), m_anyKey(std::move(anyKey)), m_enter(std::move(enter))
     {
         field->installEventFilter(this);
     }
@@ -71,7 +53,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && m_isAmount) {
+        if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             // Switching to another window or opening the context menu does not leave the field.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -81,18 +63,27 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_anyKey)
-            m_anyKey();
+        m_anyKey();
         if (isEnter(key->key())) {
             m_enter();
             return true;
         }
-        return !numberFieldAccepts(key, m_isAmount);
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        if (isFocusMove(key) || isClipboardShortcut(key) || typesAmountCharacter(key))
+            return false;
+        return true;
     }
 
 private:
     QLineEdit* m_field;
-    bool m_isAmount;
     std::function<void()> m_anyKey;
     std::function<void()> m_enter;
 };
@@ -132,12 +123,7 @@ namespace NoteKeys {
 
 void installAmount(QLineEdit* field, std::function<void()> anyKey, std::function<void()> enter)
 {
-    new NumberFilter(field, true, std::move(anyKey), std::move(enter));
-}
-
-void installWholeNumber(QLineEdit* field, std::function<void()> enter)
-{
-    new NumberFilter(field, false, {}, std::move(enter));
+    new AmountFilter(field, std::move(anyKey), std::move(enter));
 }
 
 void normaliseAmount(QLineEdit* field)
