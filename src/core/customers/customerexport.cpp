@@ -1,7 +1,5 @@
 #include "customers/customerexport.h"
 
-#include "store/shorttext.h"
-
 namespace {
 using F = TRecCliente::Field;
 }
@@ -48,10 +46,7 @@ const QList<Column>& columns()
 
 QStringList values(const char* record)
 {
-    const auto text = [record](int field) {
-        const FieldSpec& slot = TRecCliente::Layout().field(field);
-        return ShortText::read(record + slot.offset, slot.capacity);
-    };
+    const auto text = [record](int field) { return TRecCliente::Layout().text(record, field); };
     QStringList row;
     row.reserve(columns().size());
     for (const Column& column : columns()) {

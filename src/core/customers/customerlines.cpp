@@ -1,7 +1,5 @@
 #include "customers/customerlines.h"
 
-#include "store/shorttext.h"
-
 namespace {
 
 using F = TRecCliente::Field;
@@ -35,8 +33,7 @@ const LineLayout& recontactLine()
 
 bool needsRecontact(const char* record)
 {
-    const FieldSpec& slot = TRecCliente::Layout().field(F::Ricontatta);
-    return ShortText::read(record + slot.offset, slot.capacity) == kYes;
+    return TRecCliente::Layout().text(record, F::Ricontatta) == kYes;
 }
 
 const std::array<TRecCliente::Field, kFilterCount>& filterFields()

@@ -1,18 +1,13 @@
 #include "lists/criteria.h"
 
-#include "store/cp1252.h"
 #include "store/shorttext.h"
-
-#include <algorithm>
 
 namespace {
 
 // The field's text as decoded, not trimmed: a criterion with spaces may match spaces at its ends.
 QString untrimmedText(const char* bytes, const FieldSpec& field)
 {
-    const char* data = bytes + field.offset;
-    const int length = std::min<int>(static_cast<unsigned char>(data[0]), field.capacity);
-    return Cp1252::decode(data + 1, length);
+    return ShortText::readUntrimmed(bytes + field.offset, field.capacity);
 }
 
 } // namespace

@@ -44,8 +44,7 @@ QString LineLayout::build(const char* bytes) const
     QString line;
     line.reserve(m_expectedLength);
     for (const LinePiece& piece : m_pieces) {
-        const FieldSpec& slot = m_record->field(piece.field);
-        const QString value = ShortText::read(bytes + slot.offset, slot.capacity);
+        const QString value = m_record->text(bytes, piece.field);
         line += piece.label;
         line += piece.width == LinePiece::kLastValue ? LastColumn(value) : PadColumn(value, piece.width);
     }

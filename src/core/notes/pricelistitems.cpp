@@ -53,11 +53,10 @@ QStringList load(const QString& priceListPath)
 {
     QStringList items;
     try {
-        const FieldSpec& descrizione = TRecServizio::Layout().field(TRecServizio::Descrizione);
-        const FieldSpec& prezzo = TRecServizio::Layout().field(TRecServizio::Prezzo);
+        const RecordLayout& layout = TRecServizio::Layout();
         TArchivio::ReadAll(priceListPath, TRecServizio::Size, [&](qint64, const char* record) {
-            const QString item = itemText(ShortText::read(record + descrizione.offset, descrizione.capacity),
-                                          ShortText::read(record + prezzo.offset, prezzo.capacity));
+            const QString item =
+                itemText(layout.text(record, TRecServizio::Descrizione), layout.text(record, TRecServizio::Prezzo));
             if (!item.isEmpty())
                 items.append(item);
         });

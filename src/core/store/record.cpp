@@ -21,6 +21,12 @@ int RecordLayout::indexOf(const char* name) const
     return -1;
 }
 
+QString RecordLayout::text(const char* record, int field) const
+{
+    const FieldSpec& slot = m_fields.at(field);
+    return ShortText::read(record + slot.offset, slot.capacity);
+}
+
 Record::Record(const RecordLayout& layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}
 
 Record::Record(const RecordLayout& layout, const QByteArray& bytes) : Record(layout)
@@ -37,8 +43,7 @@ void Record::setBytes(const QByteArray& bytes)
 
 QString Record::text(int field) const
 {
-    const FieldSpec& slot = m_layout->field(field);
-    return ShortText::read(m_bytes.constData() + slot.offset, slot.capacity);
+    return m_layout->text(m_bytes.constData(), field);
 }
 
 void Record::setText(int field, const QString& text)

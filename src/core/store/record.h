@@ -30,6 +30,8 @@ public:
     const FieldSpec& field(int index) const { return m_fields.at(index); }
     // -1 when no field has that name.
     int indexOf(const char* name) const;
+    // The text of field `field` in the whole record of this layout at `record`.
+    QString text(const char* record, int field) const;
 
 private:
     QList<FieldSpec> m_fields;

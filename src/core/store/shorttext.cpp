@@ -26,10 +26,15 @@ void store(char* field, int capacity, const QString& text)
     std::memcpy(field + 1, bytes.constData(), size_t(bytes.size()));
 }
 
-QString read(const char* field, int capacity)
+QString readUntrimmed(const char* field, int capacity)
 {
     const int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    return trimmed(Cp1252::decode(field + 1, length));
+    return Cp1252::decode(field + 1, length);
+}
+
+QString read(const char* field, int capacity)
+{
+    return trimmed(readUntrimmed(field, capacity));
 }
 
 QByteArray ToShortText(const QString& text, int capacity)

@@ -14,6 +14,8 @@ void store(char* field, int capacity, const QString& text);
 
 // Reads the field at `field`; a length byte beyond the capacity counts as the capacity.
 QString read(const char* field, int capacity);
+// The same characters, not trimmed.
+QString readUntrimmed(const char* field, int capacity);
 
 // Convenience forms on a standalone field.
 QByteArray ToShortText(const QString& text, int capacity);
