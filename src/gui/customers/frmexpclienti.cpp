@@ -6,7 +6,7 @@
 #include "gui/widgets/picturebutton.h"
 #include "store/records.h"
 
-#include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 
@@ -41,20 +41,6 @@ SpreadsheetExportSpec exportSpec()
     return setup;
 }
 
-// The box layout that holds `widget`, searched from `layout` down.
-QBoxLayout* boxHolding(QLayout* layout, QWidget* widget)
-{
-    if (!layout)
-        return nullptr;
-    if (layout->indexOf(widget) >= 0)
-        return qobject_cast<QBoxLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QBoxLayout* found = boxHolding(layout->itemAt(i)->layout(), widget))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(exportSpec(), parent)
@@ -65,11 +51,10 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(export
     icoHand->setPixmap(QIcon(QStringLiteral(":/customers/hand.svg")).pixmap(QSize(36, 36), devicePixelRatioF()));
     // The registry's picture, between the export and the other commands.
     imgLogo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/app/anagrafica.svg"), QSize(40, 40), this);
-    if (QBoxLayout* commands = boxHolding(layout(), cmdEsporta)) {
-        commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
-        commands->insertWidget(commands->indexOf(cmdGuida), imgLogo);
-        commands->insertSpacing(commands->indexOf(cmdGuida), 24);
-    }
+    QHBoxLayout* commands = commandRow();
+    commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
+    commands->insertWidget(commands->indexOf(cmdGuida), imgLogo);
+    commands->insertSpacing(commands->indexOf(cmdGuida), 24);
 }
 
 int TfrmExpClienti::run()

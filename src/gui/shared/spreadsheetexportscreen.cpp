@@ -88,11 +88,11 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& se
     hints->clearOver(this);
     hints->clearOver(grdRecords->viewport());
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdEsporta);
-    commands->addStretch(1);
-    commands->addWidget(cmdGuida);
-    commands->addWidget(cmdEsci);
+    m_commands = new QHBoxLayout;
+    m_commands->addWidget(cmdEsporta);
+    m_commands->addStretch(1);
+    m_commands->addWidget(cmdGuida);
+    m_commands->addWidget(cmdEsci);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +101,7 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& se
     auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 0, 12, 0);
     body->addWidget(grdRecords, 1);
-    body->addLayout(commands);
+    body->addLayout(m_commands);
     layout->addLayout(body, 1);
     layout->addWidget(panInfo);
     setFixedSize(1100, 680);

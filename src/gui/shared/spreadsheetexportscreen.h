@@ -11,6 +11,7 @@
 
 class ExportTableModel;
 class PictureButton;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 
@@ -65,6 +66,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The row of commands: cmdEsporta, a stretch, cmdGuida and cmdEsci. Owners may add their pictures.
+    QHBoxLayout* commandRow() const { return m_commands; }
 
 private:
     void commitOpenEdit();
@@ -72,4 +75,5 @@ private:
 
     SpreadsheetExportSpec m_spec;
     ExportTableModel* m_model = nullptr;
+    QHBoxLayout* m_commands = nullptr;
 };
