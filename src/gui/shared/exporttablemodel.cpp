@@ -56,15 +56,6 @@ void ExportTableModel::fitToColumns(QStringList& values) const
     values.resize(m_columns.size());
 }
 
-void ExportTableModel::appendRow(const QStringList& values)
-{
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.push_back(values);
-    fitToColumns(m_rows.back());
-    endInsertRows();
-}
-
 void ExportTableModel::setRows(std::vector<QStringList> rows)
 {
     beginResetModel();

@@ -31,7 +31,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    void appendRow(const QStringList& values);
     void setRows(std::vector<QStringList> rows);
     // The cells of row `row` after the number column, one per column, as the grid holds them.
     const QStringList& values(int row) const { return m_rows[size_t(row)]; }

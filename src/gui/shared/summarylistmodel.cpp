@@ -30,16 +30,6 @@ void SummaryListModel::setLines(const QStringList& lines)
     endResetModel();
 }
 
-int SummaryListModel::addLine(const QString& line)
-{
-    const int row = int(m_lines.rowFor(line));
-    beginInsertRows(QModelIndex(), row, row);
-    m_lines.insert(line);
-    m_longest = std::max(m_longest, line.size());
-    endInsertRows();
-    return row;
-}
-
 void SummaryListModel::clear()
 {
     beginResetModel();

@@ -19,8 +19,6 @@ public:
 
     // Replaces every line (sorted once for a sorted list).
     void setLines(const QStringList& lines);
-    // Adds one line where the list's order puts it; returns its row.
-    int addLine(const QString& line);
     void clear();
 
     const SummaryLines& lines() const { return m_lines; }
