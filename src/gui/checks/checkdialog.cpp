@@ -48,8 +48,7 @@ CheckDialog::CheckDialog(QWidget* parent, Setup setup) : QDialog(parent), m_setu
     buildControls();
     applyTyping(m_setup.typing);
 
-    setTabOrder(m_field, btnControlla);
-    setTabOrder(btnControlla, btnChiudi);
+    EnterChain::tabOrder({m_field, btnControlla, btnChiudi});
     EnterChain::onEnter(m_field, [this] { btnControlla->setFocus(Qt::TabFocusReason); });
     connect(btnControlla, &QPushButton::clicked, this, &CheckDialog::controlla);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);

@@ -409,8 +409,7 @@ void TfrmClienti::setUpFieldRules()
 
     QList<QWidget*> tabOrder = chain;
     tabOrder.insert(F::Note, chkRicontatta);
-    for (int i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+    EnterChain::tabOrder(tabOrder);
 
     KeyFilter::upperCaseWhileTyping(txtSesso);
     KeyFilter::upperCaseWhileTyping(txtCapRes);

@@ -98,8 +98,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
     KeyFilter::digitsOnly(txtInizio);
     EnterChain::onEnter(txtInizio, [this] { btnApplica->setFocus(Qt::TabFocusReason); });
     txtInizio->installEventFilter(this);
-    setTabOrder(txtInizio, btnApplica);
-    setTabOrder(btnApplica, btnAnnulla);
+    EnterChain::tabOrder({txtInizio, btnApplica, btnAnnulla});
 
     connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::apply);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);

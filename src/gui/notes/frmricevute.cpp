@@ -535,8 +535,7 @@ void TfrmRicevute::setUpKeyboard()
     for (int k = 0; k < kServiceLines; ++k)
         order << lines[size_t(k)] << prices[size_t(k)];
     order << btnTotale << chkDaSaldare << lstRecords << btnAggiungiVoce;
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    EnterChain::tabOrder(order);
 }
 
 void TfrmRicevute::setUpHints()

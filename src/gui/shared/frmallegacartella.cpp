@@ -5,6 +5,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/attachmentfolder.h"
+#include "gui/widgets/enterchain.h"
 #include "store/shorttext.h"
 
 #include <QFileInfo>
@@ -104,17 +105,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     body->addSpacing(16);
     body->addLayout(buttons);
 
-    QWidget* previous = nullptr;
-    for (const SlotControls& controls : m_slots) {
-        for (QWidget* next : {static_cast<QWidget*>(controls.file), static_cast<QWidget*>(controls.browse),
-                              static_cast<QWidget*>(controls.open), static_cast<QWidget*>(controls.description)}) {
-            if (previous)
-                setTabOrder(previous, next);
-            previous = next;
-        }
-    }
-    setTabOrder(previous, btnApplica);
-    setTabOrder(btnApplica, btnAnnulla);
+    QList<QWidget*> order;
+    for (const SlotControls& controls : m_slots)
+        order << controls.file << controls.browse << controls.open << controls.description;
+    order << btnApplica << btnAnnulla;
+    EnterChain::tabOrder(order);
     setFixedSize(720, 470);
 }
 

@@ -137,12 +137,7 @@ QWidget* SummaryListScreen::buildSearchPanel()
     layout->addLayout(buttons);
 
     // Tab order: the fields in their order, then Chiudi, then Cerca.
-    QWidget* previous = nullptr;
-    for (QWidget* next : chain + QList<QWidget*>{btnAnnulla, btnCerca}) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    EnterChain::tabOrder(chain + QList<QWidget*>{btnAnnulla, btnCerca});
     return panAvvio;
 }
 
@@ -182,10 +177,7 @@ QWidget* SummaryListScreen::buildListPanel()
     layout->addWidget(m_panel, 1);
     layout->addLayout(buttons);
 
-    setTabOrder(txtTrova, lstRecords);
-    setTabOrder(lstRecords, btnStampa);
-    setTabOrder(btnStampa, btnTrova);
-    setTabOrder(btnTrova, btnChiudi);
+    EnterChain::tabOrder({txtTrova, lstRecords, btnStampa, btnTrova, btnChiudi});
     return panContainer;
 }
 

@@ -55,4 +55,10 @@ void link(const QList<QWidget*>& chain, bool wrap)
     }
 }
 
+void tabOrder(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
 } // namespace EnterChain

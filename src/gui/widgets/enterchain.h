@@ -16,4 +16,7 @@ void link(const QList<QWidget*>& chain, bool wrap = true);
 // Enter in `widget` runs `action` instead (e.g. pressing a button).
 void onEnter(QWidget* widget, std::function<void()> action);
 
+// Tab moves through `order` from first to last (the window's own tab order, not Enter).
+void tabOrder(const QList<QWidget*>& order);
+
 } // namespace EnterChain
