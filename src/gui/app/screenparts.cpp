@@ -2,6 +2,7 @@
 
 #include "gui/app/picture.h"
 #include "gui/widgets/highlightframe.h"
+#include "gui/widgets/textbutton.h"
 #include "store/password.h"
 
 #include <QDialog>
@@ -80,9 +81,7 @@ void centreOnScreen(QWidget* window)
 
 QPushButton* makeCloseButton(QDialog* dialog)
 {
-    auto* button = new QPushButton(QStringLiteral("Chiudi"), dialog);
-    button->setObjectName(QStringLiteral("btnChiudi"));
-    button->setMinimumWidth(110);
+    QPushButton* button = makeTextButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), dialog);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;
 }

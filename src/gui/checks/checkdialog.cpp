@@ -5,6 +5,7 @@
 #include "gui/platform/messages.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/textbutton.h"
 #include "store/shorttext.h"
 
 #include <QHBoxLayout>
@@ -28,14 +29,6 @@ namespace {
 
 constexpr QSize kPictureSize(64, 64);
 constexpr int kFieldWidth = 430;
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(name);
-    result->setMinimumWidth(110);
-    return result;
-}
 
 } // namespace
 
@@ -73,8 +66,8 @@ void CheckDialog::buildControls()
     fieldFont.setBold(true);
     m_field->setFont(fieldFont);
 
-    btnControlla = button(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
-    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
+    btnControlla = makeTextButton(QStringLiteral("btnControlla"), QStringLiteral("Controlla"), this);
+    btnChiudi = makeTextButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

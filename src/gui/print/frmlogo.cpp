@@ -3,6 +3,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/printwindow.h"
+#include "gui/widgets/textbutton.h"
 #include "report/companylogo.h"
 
 #include <QDir>
@@ -35,14 +36,6 @@ QToolButton* pictureButton(const QString& name, const QString& icon, const QStri
     return button;
 }
 
-QPushButton* textButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setMinimumSize(120, 30);
-    return button;
-}
-
 } // namespace
 
 TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent)
@@ -57,13 +50,15 @@ TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent)
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->setStyleSheet(QStringLiteral("#imgLogo { background: white; border: 1px solid #9dbfdf; }"));
 
-    btnSfoglia = textButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this);
+    btnSfoglia =
+        makeTextButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this, kPrintWindowButtonSize);
     btnCancLogo = pictureButton(QStringLiteral("btnCancLogo"), QStringLiteral(":/icons/erase.svg"),
                                 QStringLiteral("Rimuovi il logo"), this);
     imgEuro = pictureButton(QStringLiteral("imgEuro"), QStringLiteral(":/print/euro.svg"),
                             QStringLiteral("Ripristina il logo predefinito"), this);
-    btnApplica = textButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-    btnAnnulla = textButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    btnApplica =
+        makeTextButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this, kPrintWindowButtonSize);
+    btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this, kPrintWindowButtonSize);
     btnApplica->setDefault(true);
 
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::browse);

@@ -1,5 +1,7 @@
 #include "gui/print/printwindow.h"
 
+#include "gui/widgets/textbutton.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -49,13 +51,9 @@ PrintWindow::PrintWindow(const QString& objectName, const QString& caption, cons
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnStampa = new QPushButton(mainButtonText, this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this, kPrintWindowButtonSize);
+    btnStampa = makeTextButton(QStringLiteral("btnStampa"), mainButtonText, this, kPrintWindowButtonSize);
     btnStampa->setDefault(true);
-    for (QPushButton* button : {btnAnnulla, btnStampa})
-        button->setMinimumSize(120, 30);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &PrintWindow::onStampa);
 

@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
+#include <QSize>
+
 class QPushButton;
+
+// The least size of the print windows' buttons.
+constexpr QSize kPrintWindowButtonSize(120, 30);
 
 // A tinted panel with a picture, a bold title and a short instruction: the heading of the small print windows.
 QWidget* createTitleBanner(const QString& picture, const QString& title, const QString& instruction, QWidget* parent);

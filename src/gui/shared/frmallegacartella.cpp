@@ -6,6 +6,7 @@
 #include "gui/platform/tmisc.h"
 #include "gui/shared/attachmentfolder.h"
 #include "gui/widgets/enterchain.h"
+#include "gui/widgets/textbutton.h"
 #include "store/shorttext.h"
 
 #include <QFileInfo>
@@ -28,13 +29,6 @@ const QString kDialogFilter = QStringLiteral("Tutti i file (*)");
 QString twoDigits(int slot)
 {
     return QStringLiteral("%1").arg(slot + 1, 2, 10, QLatin1Char('0'));
-}
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(name);
-    return created;
 }
 
 QLineEdit* field(const QString& name, QWidget* parent)
@@ -92,10 +86,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     imgCancella03 = m_slots[2].remove;
     txtDesc03 = m_slots[2].description;
 
-    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
-    btnApplica->setMinimumWidth(140);
-    btnAnnulla->setMinimumWidth(140);
+    btnApplica = makeTextButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this, QSize(140, 0));
+    btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this, QSize(140, 0));
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::apply);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -119,8 +111,9 @@ TfrmAllegaCartella::SlotControls TfrmAllegaCartella::buildSlot(int slot)
     SlotControls controls;
     controls.file = field(QStringLiteral("txtFile") + number, this);
     controls.file->setReadOnly(true);
-    controls.browse = button(QStringLiteral("btnSfoglia") + number, QStringLiteral("Sfoglia..."), this);
-    controls.open = button(QStringLiteral("btnApri") + number, QStringLiteral("Apri"), this);
+    controls.browse =
+        makeTextButton(QStringLiteral("btnSfoglia") + number, QStringLiteral("Sfoglia..."), this, QSize(0, 0));
+    controls.open = makeTextButton(QStringLiteral("btnApri") + number, QStringLiteral("Apri"), this, QSize(0, 0));
     controls.open->setEnabled(false);
     controls.remove =
         new Picture(QStringLiteral("imgCancella") + number, QStringLiteral(":/icons/erase.svg"), QSize(24, 24), this);

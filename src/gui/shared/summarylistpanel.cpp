@@ -3,6 +3,7 @@
 #include "gui/platform/messages.h"
 #include "gui/shared/summarylistmodel.h"
 #include "gui/widgets/enterchain.h"
+#include "gui/widgets/textbutton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,9 +43,7 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
     txtTrova = new QLineEdit(this);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    btnTrova = new QPushButton(QStringLiteral("Trova"), this);
-    btnTrova->setObjectName(QStringLiteral("btnTrova"));
-    btnTrova->setMinimumWidth(110);
+    btnTrova = makeTextButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), this);
     connect(btnTrova, &QPushButton::clicked, this, &SummaryListPanel::quickFind);
     if (options.enterMovesToFind)
         EnterChain::onEnter(txtTrova, [this] { btnTrova->setFocus(); });

@@ -5,6 +5,7 @@
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
+#include "gui/widgets/textbutton.h"
 #include "lists/criteria.h"
 #include "store/archivio.h"
 
@@ -33,14 +34,6 @@ QLabel* hiddenLabel(const QString& name, const QString& text, QWidget* parent)
 {
     QLabel* created = label(name, text, parent);
     created->hide();
-    return created;
-}
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* created = new QPushButton(text, parent);
-    created->setObjectName(name);
-    created->setMinimumWidth(110);
     return created;
 }
 
@@ -112,8 +105,8 @@ QWidget* SummaryListScreen::buildSearchPanel()
     keepRoom.setRetainSizeWhenHidden(true);
     lblAttendere->setSizePolicy(keepRoom);
     lblConta = hiddenLabel(QStringLiteral("lblConta"), QStringLiteral("0"), panAvvio);
-    btnCerca = button(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
+    btnCerca = makeTextButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), panAvvio);
+    btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), panAvvio);
     connect(btnCerca, &QPushButton::pressed, this, [this] {
         lblAttendere->show();
         lblAttendere->repaint();
@@ -155,8 +148,8 @@ QWidget* SummaryListScreen::buildListPanel()
     lstRecords = m_panel->lstRecords;
     connect(m_panel, &SummaryListPanel::lineChosen, this, &SummaryListScreen::openChosenLine);
 
-    btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
-    btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
+    btnStampa = makeTextButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), panContainer);
+    btnChiudi = makeTextButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), panContainer);
     connect(btnStampa, &QPushButton::clicked, this, &SummaryListScreen::print);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 
