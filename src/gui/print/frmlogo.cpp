@@ -3,6 +3,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/printwindow.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/textbutton.h"
 #include "report/companylogo.h"
 
@@ -25,14 +26,8 @@ const QString kWriteFailureMessage =
 
 QToolButton* pictureButton(const QString& name, const QString& icon, const QString& tip, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(40, 40));
+    auto* button = new PictureButton(name, icon, QString(), parent, 40);
     button->setToolTip(tip);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
