@@ -4,6 +4,7 @@
 #include "gui/app/frmsplash.h"
 #include "gui/app/guide.h"
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/tmisc.h"
@@ -170,11 +171,7 @@ void TfrmAvvio::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wash(0, 0, 0, height());
-    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
-    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
-    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
-    painter.fillRect(rect(), wash);
+    paintMenuBackground(painter, rect());
 
     struct Bubble
     {

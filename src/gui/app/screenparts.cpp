@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QValidator>
@@ -84,6 +86,15 @@ QPushButton* makeCloseButton(QDialog* dialog)
     QPushButton* button = makeTextButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), dialog);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;
+}
+
+void paintMenuBackground(QPainter& painter, const QRect& area)
+{
+    QLinearGradient wash(0, area.top(), 0, area.bottom() + 1);
+    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
+    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
+    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
+    painter.fillRect(area, wash);
 }
 
 QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open)

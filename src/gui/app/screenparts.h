@@ -5,6 +5,8 @@
 #include <functional>
 
 class QHBoxLayout;
+class QPainter;
+class QRect;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,9 @@ void centreOnScreen(QWidget* window);
 
 // The "Chiudi" button `btnChiudi` that closes a dialog.
 QPushButton* makeCloseButton(QDialog* dialog);
+
+// The light blue wash behind the menus' pictures, from top to bottom of `area`.
+void paintMenuBackground(QPainter& painter, const QRect& area);
 
 // A link text with its picture in front; both run `open` when clicked.
 QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open);

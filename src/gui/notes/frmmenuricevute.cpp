@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "gui/app/picture.h"
+#include "gui/app/screenparts.h"
 #include "gui/app/shell.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/notes/notesguide.h"
@@ -272,9 +273,5 @@ QWidget* TfrmMenuRicevute::nextScreen() const
 void TfrmMenuRicevute::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QLinearGradient wash(0, 0, 0, height());
-    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
-    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
-    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
-    painter.fillRect(rect(), wash);
+    paintMenuBackground(painter, rect());
 }
