@@ -6,6 +6,7 @@
 #include "gui/app/shell.h"
 #include "gui/platform/messages.h"
 #include "store/password.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -13,44 +14,23 @@
 #include <QList>
 #include <QTest>
 
-struct Shown
-{
-    Messages::Kind kind;
-    QString text;
-    bool operator==(const Shown&) const = default;
-};
-
-inline char* toString(const Shown& shown)
-{
-    return QTest::toString(QStringLiteral("(%1) %2").arg(int(shown.kind)).arg(shown.text));
-}
-
 // The shell's screens as start-up makes them, over a fresh program folder holding the installed
 // password file; every message is recorded instead of shown.
-struct ShellScreens
+struct ShellScreens : MessageLog
 {
     TestFolder folder;
     TfrmPassword login;
     TfrmAvvio avvio;
     TfrmCambiaPassword cambia{&login};
-    QList<Shown> shown;
 
     ShellScreens()
     {
         Password::writeFile(folder.file(QStringLiteral("unins000.dll")), Password::firstAccessPassword());
         login.setChangePasswordScreen(&cambia);
         Shell::setMainMenu(&avvio);
-        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-            shown.append({kind, text});
-            return true;
-        });
     }
 
-    ~ShellScreens()
-    {
-        Messages::setResponder({});
-        Shell::setMainMenu(nullptr);
-    }
+    ~ShellScreens() { Shell::setMainMenu(nullptr); }
 
     static void activate(QWidget* screen)
     {

@@ -1,6 +1,7 @@
 #include "gui/checks/checkscreens.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
+#include "support/messagelog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,17 +10,12 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using Kind = Messages::Kind;
 Q_DECLARE_METATYPE(Messages::Kind)
 
 namespace {
-
-struct Shown
-{
-    Kind kind;
-    QString text;
-};
 
 std::unique_ptr<CheckDialog> makeScreen(const QString& name)
 {
@@ -63,21 +59,14 @@ class TestCheckScreens : public QObject
 {
     Q_OBJECT
 
-    QList<Shown> m_shown;
+    std::optional<MessageLog> m_messages;
 
 private slots:
-    void init()
-    {
-        m_shown.clear();
-        Messages::setResponder([this](Kind kind, const QString& text) {
-            m_shown.append({kind, text});
-            return true;
-        });
-    }
+    void init() { m_messages.emplace(); }
 
     void cleanup()
     {
-        Messages::setResponder(nullptr);
+        m_messages.reset();
         Dialogs::resetHandlers();
     }
 
@@ -157,7 +146,7 @@ private slots:
         showAndActivate(dialog.get());
         QTest::keyClicks(field(dialog.get()), typed);
         QCOMPARE(field(dialog.get())->text(), shown);
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_messages->shown.isEmpty());
     }
 
     void enterMovesToControllaThenChecks()
@@ -167,11 +156,11 @@ private slots:
         QTest::keyClicks(dialog.txtIban, "it60x0542811101000000123456");
         QTest::keyClick(dialog.txtIban, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), dialog.btnControlla);
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_messages->shown.isEmpty());
         QVERIFY(dialog.isVisible());
         QTest::keyClick(dialog.btnControlla, Qt::Key_Return);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown[0].text, QString("L'IBAN digitato è VALIDO."));
+        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(m_messages->shown[0].text, QString("L'IBAN digitato è VALIDO."));
         QVERIFY(!dialog.isVisible());
     }
 
@@ -256,9 +245,9 @@ private slots:
         field(dialog.get())->setText(input);
         QTest::mouseClick(dialog->btnControlla, Qt::LeftButton);
 
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown[0].text, message);
-        QCOMPARE(m_shown[0].kind, kind);
+        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(m_messages->shown[0].text, message);
+        QCOMPARE(m_messages->shown[0].kind, kind);
         QCOMPARE(dialog->isVisible(), !closes);
         if (!closes)
             QCOMPARE(QApplication::focusWidget(), field(dialog.get()));
@@ -270,7 +259,7 @@ private slots:
         showAndActivate(&dialog);
         QTest::mouseClick(dialog.btnChiudi, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_messages->shown.isEmpty());
     }
 
     void openFromTheCustomerCard_data()
@@ -344,8 +333,8 @@ private slots:
             return dialog->result();
         });
         TfrmCodFisc::openForFiscalCodeField(nullptr, "0090581100600");
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown[0].text, kVatLength);
+        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(m_messages->shown[0].text, kVatLength);
     }
 };
 

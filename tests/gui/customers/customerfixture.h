@@ -4,31 +4,26 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "store/records.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QList>
-#include <QPair>
 #include <QStringList>
 
 #include <initializer_list>
 #include <utility>
 
 // A program folder of its own, with every message, question, opened link and dialog recorded.
-struct CustomerFixture
+struct CustomerFixture : MessageLog
 {
-    using Shown = QPair<Messages::Kind, QString>;
+    using Shown = ::Shown;
 
     CustomerFixture()
     {
-        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-            shown.append({kind, text});
-            return answer;
-        });
         TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
     }
     ~CustomerFixture()
     {
-        Messages::setResponder(nullptr);
         TMisc::setOpenHandler(nullptr);
         Dialogs::resetHandlers();
     }
@@ -62,7 +57,5 @@ struct CustomerFixture
     Shown last() const { return shown.isEmpty() ? Shown{} : shown.last(); }
 
     TestFolder folder;
-    QList<Shown> shown;
     QStringList opened;
-    bool answer = true;
 };

@@ -201,7 +201,7 @@ void TestFrmClienti::appendsAfterExistingCustomers()
     QCOMPARE(card.position(), "5");
     card.get("txtCliente")->setText("E2");
     card.click("cmdSalva");
-    QCOMPARE(f.last().second, kSaved);
+    QCOMPARE(f.last().text, kSaved);
     QCOMPARE(f.archive().size(), 5 * 3482);
     QCOMPARE(f.stored(5).text(F::Cliente), "E2");
     QCOMPARE(f.stored(4).text(F::Cliente), "D");
@@ -297,7 +297,7 @@ void TestFrmClienti::duplicatesWithoutAttachments()
     card.get("txtCliente")->setText("Tre bis");
     card.click("cmdSalva");
     QCOMPARE(card.position(), "4");
-    QCOMPARE(f.last().second, kInserted);
+    QCOMPARE(f.last().text, kInserted);
     QCOMPARE(f.stored(3).text(F::Cliente), "Tre");
     QCOMPARE(f.stored(3).text(F::File01), "a.doc");
     QCOMPARE(f.stored(4).text(F::Cliente), "Tre bis");

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "clock.h"
-#include "gui/app/screensfixture.h" // Shown, the recorded message
 #include "gui/app/shell.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "store/archivio.h"
 #include "store/records.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -23,11 +23,10 @@ inline const QDate kToday(2016, 3, 9);
 
 // A fresh program folder with the clock on 9 March 2016; every message is recorded and every modal
 // dialog is handed to `onDialog` instead of being shown. A stand-in main menu receives the closing screens.
-struct NotesWorld
+struct NotesWorld : MessageLog
 {
     TestFolder folder;
     QWidget mainMenu;
-    QList<Shown> shown;
     std::function<int(QDialog*)> onDialog;
     QList<QString> dialogsOpened;
 
@@ -35,10 +34,6 @@ struct NotesWorld
     {
         Clock::setForTesting(QDateTime(kToday, QTime(10, 30)));
         Shell::setMainMenu(&mainMenu);
-        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-            shown.append({kind, text});
-            return true;
-        });
         Dialogs::setExecHandler([this](QDialog* dialog) {
             dialogsOpened.append(dialog->objectName());
             return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
@@ -48,7 +43,6 @@ struct NotesWorld
     ~NotesWorld()
     {
         Dialogs::resetHandlers();
-        Messages::setResponder({});
         Shell::setMainMenu(nullptr);
         Clock::setForTesting(QDateTime());
     }

@@ -3,6 +3,7 @@
 #include "gui/print/frmlogo.h"
 #include "report/companylogo.h"
 
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -200,22 +201,17 @@ void TestFrmLogo::unwritableLogoIsReportedAndFileKept()
     TestFolder folder;
     // A folder in the way of Logo.bmp: no file can take its place.
     QVERIFY(QDir(folder.path()).mkdir("Logo.bmp"));
-    QList<std::pair<Messages::Kind, QString>> shown;
-    Messages::setResponder([&](Messages::Kind kind, const QString& text) {
-        shown.append({kind, text});
-        return true;
-    });
+    MessageLog messages;
     const int result = runLogoWindow([](TfrmLogo& window) {
         window.btnCancLogo->click();
         window.btnApplica->click();
         if (window.result() != QDialog::Accepted)
             window.btnAnnulla->click();
     });
-    Messages::setResponder(nullptr);
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].first, Messages::Kind::Error);
-    QCOMPARE(shown[0].second,
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+    QCOMPARE(messages.shown[0].text,
              QStringLiteral("Attenzione: impossibile salvare il logo della Ditta.\n\r\n\rAccertarsi di "
                             "possedere i privilegi di scrittura nella cartella di installazione del "
                             "programma."));

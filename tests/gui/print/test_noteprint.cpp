@@ -7,6 +7,7 @@
 
 #include "../../core/report/pdftext.h"
 #include "../../core/report/samplenote.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QLabel>
@@ -19,20 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-// Records the message boxes shown while it lives.
-struct MessageLog
-{
-    MessageLog()
-    {
-        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-            shown.append({kind, text});
-            return true;
-        });
-    }
-    ~MessageLog() { Messages::setResponder(nullptr); }
-    QList<std::pair<Messages::Kind, QString>> shown;
-};
 
 // Answers the printer dialog by printing to a PDF file.
 struct PdfPrinter
@@ -177,8 +164,8 @@ void TestNotePrint::printerFailureIsReported()
     MessageLog messages;
     QVERIFY(!printReport(nullptr, NoteSheet::report(sampleNote(), QImage()), 1));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].first, Messages::Kind::Error);
-    QCOMPARE(messages.shown[0].second, kPrintFailureMessage);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+    QCOMPARE(messages.shown[0].text, kPrintFailureMessage);
     QVERIFY(kPrintFailureMessage.startsWith("Attenzione: impossibile stampare il documento.\n\r\n\r"));
 }
 
@@ -257,8 +244,8 @@ void TestNotePrint::pdfExportFailureIsReported()
 
     QVERIFY(!exportReportPdf(report, folder.file("manca/nota.pdf"), "Nota", "Nota di tintoria"));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].first, Messages::Kind::Error);
-    QCOMPARE(messages.shown[0].second, kPdfFailureMessage);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+    QCOMPARE(messages.shown[0].text, kPdfFailureMessage);
 }
 
 QTEST_MAIN(TestNotePrint)

@@ -6,6 +6,7 @@
 #include "gui/widgets/picturebutton.h"
 #include "store/archivio.h"
 #include "store/records.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QAbstractItemModel>
@@ -17,12 +18,6 @@
 #include <optional>
 
 namespace {
-
-struct Shown
-{
-    Messages::Kind kind;
-    QString text;
-};
 
 SpreadsheetExportSpec customersSpec()
 {
@@ -88,27 +83,21 @@ private slots:
 
 private:
     std::optional<TestFolder> m_folder;
-    QList<Shown> m_shown;
-    QList<bool> m_answers; // answers to the questions, in turn; Yes when none is left
+    std::optional<MessageLog> m_messages; // answers Yes when no answer is queued
     QStringList m_opened;
 };
 
 void TestExportScreen::init()
 {
     m_folder.emplace();
-    m_shown.clear();
-    m_answers.clear();
+    m_messages.emplace();
     m_opened.clear();
-    Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-        m_shown.append({kind, text});
-        return m_answers.isEmpty() ? true : m_answers.takeFirst();
-    });
     TMisc::setOpenHandler([this](const QString& url) { m_opened.append(url); });
 }
 
 void TestExportScreen::cleanup()
 {
-    Messages::setResponder(nullptr);
+    m_messages.reset();
     TMisc::setOpenHandler(nullptr);
     m_folder.reset();
 }
@@ -154,12 +143,13 @@ void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
     grid->setData(grid->index(1, 3), "  modificata  ");
     QTest::mouseClick(screen.cmdEsporta, Qt::LeftButton);
 
-    QCOMPARE(m_shown.size(), 2);
-    QCOMPARE(m_shown.at(0).kind, Messages::Kind::Question);
-    QCOMPARE(m_shown.at(0).text, "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
-                                 "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-    QCOMPARE(m_shown.at(1).kind, Messages::Kind::Question);
-    QCOMPARE(m_shown.at(1).text,
+    QCOMPARE(m_messages->shown.size(), 2);
+    QCOMPARE(m_messages->shown.at(0).kind, Messages::Kind::Question);
+    QCOMPARE(m_messages->shown.at(0).text,
+             "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero "
+             "di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+    QCOMPARE(m_messages->shown.at(1).kind, Messages::Kind::Question);
+    QCOMPARE(m_messages->shown.at(1).text,
              "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 
     const QByteArray file = m_folder->read("Clienti.xls");
@@ -181,9 +171,9 @@ void TestExportScreen::answeringNoWritesNothing()
     writeCustomers({"Rossi"});
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    m_answers = {false};
+    m_messages->answers = {false};
     screen.exportFile();
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_messages->shown.size(), 1);
     QVERIFY(!QFile::exists(m_folder->file("Clienti.xls")));
     QVERIFY(m_opened.isEmpty());
 }
@@ -194,9 +184,9 @@ void TestExportScreen::answeringNoAfterExportLeavesFileUnopened()
     m_folder->write("Clienti.xls", QByteArray(5000, 'x'));
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    m_answers = {true, false};
+    m_messages->answers = {true, false};
     screen.exportFile();
-    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_messages->shown.size(), 2);
     QVERIFY(m_folder->read("Clienti.xls").startsWith("<html"));
     QVERIFY(m_opened.isEmpty());
 }
@@ -208,10 +198,11 @@ void TestExportScreen::unwritableFileShowsTheFailureMessage()
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
     screen.exportFile();
-    QCOMPARE(m_shown.size(), 2);
-    QCOMPARE(m_shown.at(1).kind, Messages::Kind::Plain);
-    QCOMPARE(m_shown.at(1).text, "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
-                                 "file di Excel non sia già aperto.");
+    QCOMPARE(m_messages->shown.size(), 2);
+    QCOMPARE(m_messages->shown.at(1).kind, Messages::Kind::Plain);
+    QCOMPARE(m_messages->shown.at(1).text,
+             "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
+             "file di Excel non sia già aperto.");
     QVERIFY(m_opened.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/shared/summarylistscreen.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 using namespace ListFixture;
 
 namespace {
-
-struct Shown
-{
-    Messages::Kind kind;
-    QString text;
-};
 
 TRecCliente customer(const QString& name, const QString& phone, const QString& town = {}, bool recontact = true)
 {
@@ -84,22 +79,18 @@ private slots:
 
 private:
     std::optional<TestFolder> m_folder;
-    QList<Shown> m_shown;
+    std::optional<MessageLog> m_messages;
 };
 
 void TestSummaryListScreen::init()
 {
     m_folder.emplace();
-    m_shown.clear();
-    Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-        m_shown.append({kind, text});
-        return true;
-    });
+    m_messages.emplace();
 }
 
 void TestSummaryListScreen::cleanup()
 {
-    Messages::setResponder(nullptr);
+    m_messages.reset();
     Dialogs::resetHandlers();
     m_folder.reset();
 }
@@ -140,7 +131,7 @@ void TestSummaryListScreen::quickFindCyclesAndSelects()
     screen.txtTrova->setText("nessuno");
     QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
     QCOMPARE(panel->selectedRow(), 0);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 void TestSummaryListScreen::quickFindOnEmptyListSaysSo()
@@ -149,9 +140,9 @@ void TestSummaryListScreen::quickFindOnEmptyListSaysSo()
     screen.show();
     QTest::keyClicks(screen.txtTrova, "rossi");
     QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown.first().kind, Messages::Kind::Plain);
-    QCOMPARE(m_shown.first().text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().kind, Messages::Kind::Plain);
+    QCOMPARE(m_messages->shown.first().text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
 }
 
 void TestSummaryListScreen::enterInQuickFindMovesToFindButton()
@@ -200,7 +191,7 @@ void TestSummaryListScreen::doubleClickWithoutArchiveClosesSilently()
     doubleClickRow(screen.lstRecords, 0);
     QVERIFY(!handed);
     QVERIFY(!screen.isVisible());
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
@@ -226,7 +217,7 @@ void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
     QVERIFY(screen.panContainer->isVisible());
     QCOMPARE(screen.focusWidget(), screen.txtTrova);
     QCOMPARE(screen.memory(), "clienti");
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 void TestSummaryListScreen::searchFailureKeepsTheSearchPanel()
@@ -235,9 +226,9 @@ void TestSummaryListScreen::searchFailureKeepsTheSearchPanel()
     SummaryListScreen screen(listSpec(true));
     screen.show();
     QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown.first().kind, Messages::Kind::Plain);
-    QCOMPARE(m_shown.first().text, kArchiveFailureMessage);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().kind, Messages::Kind::Plain);
+    QCOMPARE(m_messages->shown.first().text, kArchiveFailureMessage);
     QVERIFY(screen.panAvvio->isVisible());
     QVERIFY(!screen.panContainer->isVisible());
 }
@@ -263,7 +254,7 @@ void TestSummaryListScreen::printHandsTheLinesToThePrinter()
     QVERIFY(QFileInfo(pdf).size() > 1000);
     if (qEnvironmentVariableIsSet("BRISELLA_KEEP_PRINT"))
         QFile::copy(pdf, qEnvironmentVariable("BRISELLA_KEEP_PRINT"));
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 void TestSummaryListScreen::longListFillsQuickly()

@@ -1,6 +1,7 @@
 #include "gui/platform/messages.h"
 #include "gui/widgets/cardbrowser.h"
 #include "store/archivio.h"
+#include "support/messagelog.h"
 #include "support/testfolder.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ QByteArray recordOf(const QString& text)
 }
 
 // A one-field card over a file of 8-byte records.
-struct Card
+struct Card : MessageLog
 {
     explicit Card(const QString& path)
         : browser(&screen, &position,
@@ -24,18 +25,12 @@ struct Card
                    [this](const QByteArray& r) { field.setText(QString::fromLatin1(r).trimmed()); },
                    [this] { return recordOf(field.text()); }})
     {
-        Messages::setResponder([this](Messages::Kind kind, const QString& text) {
-            shown.append({kind, text});
-            return true;
-        });
     }
-    ~Card() { Messages::setResponder(nullptr); }
 
     QWidget screen;
     QLabel position;
     QLineEdit field;
     CardBrowser browser;
-    QList<QPair<Messages::Kind, QString>> shown;
 };
 } // namespace
 
@@ -147,7 +142,7 @@ private slots:
             QCOMPARE(card.field.text(), QStringLiteral("rec%1").arg(endPosition));
         QCOMPARE(card.shown.size(), emptyMessage ? 1 : 0);
         if (emptyMessage)
-            QCOMPARE(card.shown.first(), qMakePair(Messages::Kind::Information, kArchiveEmptyMessage));
+            QCOMPARE(card.shown.first(), (Shown{Messages::Kind::Information, kArchiveEmptyMessage}));
         QCOMPARE(folder.read("c.pro"), bytes); // browsing never writes
     }
 
@@ -166,13 +161,13 @@ private slots:
         card.field.setText("three");
         QVERIFY(card.browser.save());
         QCOMPARE(card.position.text(), QString("3"));
-        QCOMPARE(card.shown.last().second, kRecordInsertedMessage);
+        QCOMPARE(card.shown.last().text, kRecordInsertedMessage);
 
         card.position.setText("1");
         card.field.setText("uno");
         QVERIFY(card.browser.save());
         QCOMPARE(card.position.text(), QString("1"));
-        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Information, kRecordSavedMessage));
+        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
         QCOMPARE(folder.read("c.pro"), recordOf("uno") + recordOf("two") + recordOf("three"));
     }
 
@@ -183,10 +178,10 @@ private slots:
         card.field.setText("x");
         QVERIFY(!card.browser.save());
         QCOMPARE(card.position.text(), QString());
-        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Warning, kArchiveFailureMessage));
+        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
 
         card.browser.first();
-        QCOMPARE(card.shown.last(), qMakePair(Messages::Kind::Error, kArchiveFailureMessage));
+        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
         QCOMPARE(card.field.text(), QString("x"));
     }
 };
