@@ -6,6 +6,7 @@
 #include "gui/app/shell.h"
 #include "gui/checks/checkscreens.h"
 #include "gui/customers/cardfieldrules.h"
+#include "gui/customers/customerfields.h"
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
@@ -51,44 +52,6 @@ const QString kDuplicateReadyMessage =
 const QString kPdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF \u00E8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
 const QString kReadyHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
-
-// Object name and caption of each text field, in record order.
-struct FieldText
-{
-    const char* name;
-    const char* label;
-};
-const FieldText kFieldTexts[kTextFields] = {
-    {"txtCliente", "Cognome e nome:"},
-    {"txtDataNasc", "Data di nascita:"},
-    {"txtComuneNasc", "Comune di nascita:"},
-    {"txtProvNasc", "Prov."},
-    {"txtSesso", "Sesso:"},
-    {"txtRecapito", "Telefono preferenziale:"},
-    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:"},
-    {"txtProvRes", "Prov."},
-    {"txtComuneRes", "Comune di residenza:"},
-    {"txtCapRes", "CAP:"},
-    {"txtEstremi", "Modalit\u00E0 di pagamento:"},
-    {"txtTelCasa", "Tel. casa:"},
-    {"txtTelUff", "Tel. ufficio:"},
-    {"txtTelCel", "Tel. cellulare:"},
-    {"txtFax", "Fax:"},
-    {"txtEmail", "E-mail:"},
-    {"txtCodFisc", "Codice fiscale:"},
-    {"txtCarta", "Carta di credito n."},
-    {"txtScadeCarta", "Scadenza:"},
-    {"txtPartitaIva", "Partita IVA:"},
-    {"txtIban", "IBAN:"},
-    {"txtDocumento", "Tipo e numero documento:"},
-    {"txtEnteRil", "Ente di rilascio:"},
-    {"txtDataRil", "Data di rilascio:"},
-    {"txtServizi", "Servizi abitualmente richiesti:"},
-    {"txtTariffa", "Tariffa applicata:"},
-    {"txtTessera", "Tessera n."},
-    {"txtQuestioni", "Questioni in sospeso:"},
-    {"txtNote", "Note:"},
-};
 
 bool isProvince(int field)
 {
@@ -160,13 +123,13 @@ void TfrmClienti::createFields()
 {
     const auto line = [this](int field) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(kFieldTexts[field].name));
+        edit->setObjectName(CustomerFields::controlName(field));
         edit->setMaxLength(TRecCliente::Layout().field(field).capacity);
         return edit;
     };
     const auto province = [this](int field) {
         auto* box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(kFieldTexts[field].name));
+        box->setObjectName(CustomerFields::controlName(field));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
@@ -250,7 +213,7 @@ QWidget* TfrmClienti::createGroups()
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(4, 0, 4, 4);
         layout->setSpacing(2);
-        auto* caption = new QLabel(QString::fromUtf8(kFieldTexts[field].label));
+        auto* caption = new QLabel(CustomerFields::caption(field));
         caption->setProperty("role", "caption");
         caption->setBuddy(editor(field));
         layout->addWidget(caption);

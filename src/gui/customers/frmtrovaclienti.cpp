@@ -1,6 +1,7 @@
 #include "gui/customers/frmtrovaclienti.h"
 
 #include "customers/customerlines.h"
+#include "gui/customers/customerfields.h"
 #include "gui/customers/customerlistspec.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/platform/dialogs.h"
@@ -20,26 +21,9 @@ SummaryListSpec searchSpec()
         customerListSpec(QStringLiteral("TfrmTrovaClienti"), QStringLiteral(" Trova clienti in archivio"),
                          QStringLiteral("Riepilogo contatti"), CustomerLines::searchLine());
     setup.hasMemory = true;
-    const char* const names[CustomerLines::kFilterCount] = {
-        "txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
-        "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote",
-    };
-    const char* const captions[CustomerLines::kFilterCount] = {
-        "Cognome e nome:",
-        "Comune di residenza:",
-        "Partita IVA:",
-        "Codice fiscale:",
-        "Tipo e numero documento:",
-        "Ente di rilascio:",
-        "Servizi abitualmente richiesti:",
-        "Tessera n.",
-        "Questioni in sospeso:",
-        "Note:",
-    };
-    for (int i = 0; i < CustomerLines::kFilterCount; ++i) {
-        setup.criteria.append({QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]),
-                               CustomerLines::filterFields()[size_t(i)]});
-    }
+    // Each filter is named and captioned like the card's field it is looked for in.
+    for (const TRecCliente::Field field : CustomerLines::filterFields())
+        setup.criteria.append({CustomerFields::controlName(field), CustomerFields::caption(field), field});
     return setup;
 }
 
