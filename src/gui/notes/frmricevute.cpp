@@ -64,9 +64,6 @@ const QString kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla nota di tintoria corrente.\n\r\n\rAl termine "
                    "premere Salva per inserire la scheda in archivio.");
 
-constexpr int kLineCapacity = 120;
-constexpr int kDescriptionCapacity = 55;
-constexpr int kAmountCapacity = 12;
 constexpr int kToolbarIcon = 28;
 
 QHash<TfrmRicevute::Dialog, TfrmRicevute::DialogOpener>& dialogOpeners()
@@ -210,12 +207,15 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
 
 // ---- Building the screen ------------------------------------------------------------------------------
 
-QLineEdit* TfrmRicevute::makeField(QWidget* parent, const QString& name, int maxLength)
+// Each field is named "txt" + the record field it edits, and takes at most that field's capacity.
+QLineEdit* TfrmRicevute::makeField(QWidget* parent, const QString& name)
 {
+    const RecordLayout& layout = TRecRicevuta::Layout();
+    const int recordField = layout.indexOf(name.mid(3).toLatin1().constData());
+    Q_ASSERT(recordField >= 0);
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
-    if (maxLength > 0)
-        field->setMaxLength(maxLength);
+    field->setMaxLength(layout.field(recordField).capacity);
     field->setFixedHeight(22);
     HighlightFrame::attach(field, QStringLiteral("eff") + name.mid(3));
     return field;
@@ -338,11 +338,11 @@ QWidget* TfrmRicevute::buildSheet()
 QWidget* TfrmRicevute::buildHeading(QWidget* sheet)
 {
     auto* box = new QWidget(sheet);
-    txtNumRic = makeField(box, QStringLiteral("txtNumRic"), 20);
+    txtNumRic = makeField(box, QStringLiteral("txtNumRic"));
     txtNumRic->setFixedWidth(130);
     impNumerazione = new PictureButton(QStringLiteral("impNumerazione"), QStringLiteral(":/notes/pictures/nbadge.svg"),
                                        QString(), box, 22);
-    txtData = makeField(box, QStringLiteral("txtData"), 10);
+    txtData = makeField(box, QStringLiteral("txtData"));
     txtData->setReadOnly(true);
     txtData->setFixedWidth(104);
     txtData->setAlignment(Qt::AlignCenter);
@@ -383,8 +383,8 @@ QWidget* TfrmRicevute::buildLaundryAndCustomer(QWidget* sheet)
     QLineEdit** laundry[] = {&txtLavRigo01, &txtLavRigo02, &txtLavRigo03, &txtLavRigo04, &txtLavRigo05};
     QLineEdit** customer[] = {&txtCliRigo01, &txtCliRigo02, &txtCliRigo03, &txtCliRigo04, &txtCliRigo05};
     for (int i = 0; i < kLaundryLines; ++i) {
-        *laundry[i] = makeField(box, QStringLiteral("txtLavRigo") + twoDigits(i + 1), kLineCapacity);
-        *customer[i] = makeField(box, QStringLiteral("txtCliRigo") + twoDigits(i + 1), kLineCapacity);
+        *laundry[i] = makeField(box, QStringLiteral("txtLavRigo") + twoDigits(i + 1));
+        *customer[i] = makeField(box, QStringLiteral("txtCliRigo") + twoDigits(i + 1));
         grid->addWidget(*laundry[i], i + 1, 0);
         grid->addWidget(*customer[i], i + 1, 2);
     }
@@ -426,8 +426,8 @@ QWidget* TfrmRicevute::buildServiceLines(QWidget* sheet)
         number->setProperty("role", QStringLiteral("lineNumber"));
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         number->setFixedWidth(18);
-        QLineEdit* description = makeField(box, QStringLiteral("txtDescrizione") + line, kDescriptionCapacity);
-        QLineEdit* amount = makeField(box, QStringLiteral("txtImporto") + line, kAmountCapacity);
+        QLineEdit* description = makeField(box, QStringLiteral("txtDescrizione") + line);
+        QLineEdit* amount = makeField(box, QStringLiteral("txtImporto") + line);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setProperty("role", QStringLiteral("amount"));
         amount->setFixedWidth(130);
@@ -444,13 +444,13 @@ QWidget* TfrmRicevute::buildServiceLines(QWidget* sheet)
 QWidget* TfrmRicevute::buildFooter(QWidget* sheet)
 {
     auto* box = new QWidget(sheet);
-    txtDataRitiro = makeField(box, QStringLiteral("txtDataRitiro"), 10);
+    txtDataRitiro = makeField(box, QStringLiteral("txtDataRitiro"));
     txtDataRitiro->setReadOnly(true);
     txtDataRitiro->setFixedWidth(104);
     txtDataRitiro->setAlignment(Qt::AlignCenter);
     impDataRitiro =
         new PictureButton(QStringLiteral("impDataRitiro"), QStringLiteral(":/icons/calendar.svg"), QString(), box, 22);
-    txtOraRitiro = makeField(box, QStringLiteral("txtOraRitiro"), 5);
+    txtOraRitiro = makeField(box, QStringLiteral("txtOraRitiro"));
     txtOraRitiro->setFixedWidth(64);
     txtOraRitiro->setAlignment(Qt::AlignCenter);
     txtOraRitiro->setPlaceholderText(QStringLiteral("hh:mm"));
@@ -662,16 +662,9 @@ void TfrmRicevute::showRecord(const QByteArray& bytes)
     for (int field = 0; field < m_fieldControls.size(); ++field)
         m_fieldControls[field]->setText(record.text(field));
     txtTotale->setText(record.text(TRecRicevuta::Totale));
-    switch (record.yesNo(TRecRicevuta::DaSaldare)) {
-    case YesNo::Yes:
-        chkDaSaldare->setChecked(true);
-        break;
-    case YesNo::No:
-        chkDaSaldare->setChecked(false);
-        break;
-    case YesNo::Other:
-        break;
-    }
+    // Anything but "Sì" or "No" leaves the box as it was.
+    if (const YesNo paid = record.yesNo(TRecRicevuta::DaSaldare); paid != YesNo::Other)
+        chkDaSaldare->setChecked(paid == YesNo::Yes);
 }
 
 QByteArray TfrmRicevute::buildRecord() const

@@ -152,7 +152,7 @@ private:
     QWidget* buildLaundryAndCustomer(QWidget* sheet);
     QWidget* buildServiceLines(QWidget* sheet);
     QWidget* buildFooter(QWidget* sheet);
-    QLineEdit* makeField(QWidget* parent, const QString& name, int maxLength);
+    QLineEdit* makeField(QWidget* parent, const QString& name);
     void connectCommands();
     void setUpKeyboard();
     void setUpHints();

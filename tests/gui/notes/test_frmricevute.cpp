@@ -60,6 +60,8 @@ private slots:
     void dialogCommandsFollowTheirOpeners();
     void customerImportOpensTheSearchForNotes();
     void anyTextInAnyFieldIsSafe();
+    void fieldsTakeAtMostTheirRecordCapacity_data();
+    void fieldsTakeAtMostTheirRecordCapacity();
 };
 
 void TestFrmRicevute::newNoteInEmptyYear()
@@ -795,4 +797,27 @@ void TestFrmRicevute::anyTextInAnyFieldIsSafe()
 }
 
 QTEST_MAIN(TestFrmRicevute)
+
+void TestFrmRicevute::fieldsTakeAtMostTheirRecordCapacity_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maxLength");
+    QTest::newRow("number") << "txtNumRic" << 20;
+    QTest::newRow("issue date") << "txtData" << 10;
+    QTest::newRow("pick-up date") << "txtDataRitiro" << 10;
+    QTest::newRow("pick-up time") << "txtOraRitiro" << 5;
+    QTest::newRow("laundry line") << "txtLavRigo03" << 120;
+    QTest::newRow("customer line") << "txtCliRigo05" << 120;
+    QTest::newRow("first description") << "txtDescrizione01" << 55;
+    QTest::newRow("last amount") << "txtImporto14" << 12;
+}
+
+void TestFrmRicevute::fieldsTakeAtMostTheirRecordCapacity()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maxLength);
+    EditorWorld world(QStringLiteral("2016"), false);
+    QCOMPARE(world.field(name)->maxLength(), maxLength);
+}
+
 #include "test_frmricevute.moc"
