@@ -136,8 +136,8 @@ std::array<Row, kRows> rows(const CardTexts& card)
 
 QString footer(const QDateTime& moment)
 {
-    return QStringLiteral("Stampa eseguita in data ") + moment.date().toString(QStringLiteral("dd/MM/yyyy")) +
-           QStringLiteral(" alle ore ") + moment.time().toString(QStringLiteral("HH:mm:ss"));
+    return printedOnText(moment.date()) + QStringLiteral(" alle ore ") +
+           moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 PageLayout build(const CardTexts& card, const QDateTime& moment)

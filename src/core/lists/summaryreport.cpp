@@ -69,7 +69,7 @@ Report build(const QString& title, const QStringList& lines)
 
 QString footerText(const QDate& day)
 {
-    return QStringLiteral("Stampa eseguita in data ") + day.toString(QStringLiteral("dd/MM/yyyy"));
+    return printedOnText(day);
 }
 
 } // namespace SummaryReport

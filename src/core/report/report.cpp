@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+QString printedOnText(const QDate& day)
+{
+    return QStringLiteral("Stampa eseguita in data ") + day.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 PageLayout::PageLayout() : PageLayout(QPageSize::A4, QPageLayout::Portrait) {}
 
 PageLayout::PageLayout(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, const QMarginsF& marginsMm)

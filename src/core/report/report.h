@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
@@ -21,6 +22,9 @@ constexpr double pixelsToMm(double pixels96)
 {
     return pixels96 * 25.4 / 96.0;
 }
+
+// The footers' "Stampa eseguita in data dd/mm/yyyy".
+QString printedOnText(const QDate& day);
 
 // The look of a text object. Fonts are in points, so they keep their size on any device.
 struct TextStyle
