@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "gui/notes/frmricevute.h"
+#include "gui/widgets/dialogflags.h"
 #include "notes/noterules.h"
 
 #include <QCalendarWidget>
@@ -19,7 +20,7 @@ TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor
 {
     setObjectName(QStringLiteral("TfrmCalendario"));
     setWindowTitle(QStringLiteral(" Importazione data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFixedDialogFlags);
 
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

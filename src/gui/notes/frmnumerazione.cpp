@@ -2,6 +2,7 @@
 
 #include "gui/app/picture.h"
 #include "gui/platform/messages.h"
+#include "gui/widgets/dialogflags.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
@@ -29,7 +30,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmNumerazione"));
     setWindowTitle(QStringLiteral(" Impostazione inizio numerazione documenti"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFixedDialogFlags);
 
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

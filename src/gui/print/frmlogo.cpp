@@ -3,6 +3,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/printwindow.h"
+#include "gui/widgets/dialogflags.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/textbutton.h"
 #include "report/companylogo.h"
@@ -37,7 +38,7 @@ TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmLogo"));
     setWindowTitle(QStringLiteral(" Impostazione logo Ditta"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFixedDialogFlags);
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

@@ -1,5 +1,6 @@
 #include "gui/print/printwindow.h"
 
+#include "gui/widgets/dialogflags.h"
 #include "gui/widgets/textbutton.h"
 
 #include <QFrame>
@@ -49,7 +50,7 @@ PrintWindow::PrintWindow(const QString& objectName, const QString& caption, cons
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kFixedDialogFlags);
 
     btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this, kPrintWindowButtonSize);
     btnStampa = makeTextButton(QStringLiteral("btnStampa"), mainButtonText, this, kPrintWindowButtonSize);

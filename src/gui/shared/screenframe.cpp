@@ -1,5 +1,7 @@
 #include "gui/shared/screenframe.h"
 
+#include "gui/widgets/dialogflags.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -8,7 +10,7 @@
 #include <QScreen>
 
 SharedDialog::SharedDialog(const QString& objectName, const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
