@@ -3,11 +3,11 @@
 //
 //   bench_customer_list [customers]
 
-#include "customers/customerlines.h"
-#include "lists/archivelines.h"
-#include "lists/summarylines.h"
-#include "store/archivio.h"
-#include "store/records.h"
+#include "core/customers/customerlines.h"
+#include "core/lists/archivelines.h"
+#include "core/lists/summarylines.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

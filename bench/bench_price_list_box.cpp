@@ -3,8 +3,8 @@
 //
 //   bench_price_list_box [items]
 
-#include "notes/pricelistitems.h"
-#include "store/records.h"
+#include "core/notes/pricelistitems.h"
+#include "core/store/records.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Writes the password file that ships in the program folder: the first-access password, scrambled by
 // the program's own routine. An existing file is left alone: it holds the password the user chose.
 // Usage: brisella_password_file <path of unins000.dll>
-#include "store/password.h"
+#include "core/store/password.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Writes the user guide document Guida.pdf: the program's general guide, made of the guide paragraphs
 // that every application screen contributes when start-up creates it.
 // Usage: brisella_user_guide <path of Guida.pdf>
-#include "gui/app/guide.h"
 #include "gui/app/startup.h"
+#include "gui/platform/guide.h"
 
 #include <QApplication>
 #include <QDir>

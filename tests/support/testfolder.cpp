@@ -1,6 +1,6 @@
 #include "support/testfolder.h"
 
-#include "store/programfolder.h"
+#include "core/store/programfolder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "checks/checks.h"
+#include "core/checks/checks.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "customers/customerexport.h"
+#include "core/customers/customerexport.h"
 
 namespace {
 using F = TRecCliente::Field;

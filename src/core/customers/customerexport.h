@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/exportcolumn.h"
-#include "store/records.h"
+#include "core/export/exportcolumn.h"
+#include "core/store/records.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "customers/customerlines.h"
+#include "core/customers/customerlines.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lists/criteria.h"
-#include "lists/summaryline.h"
-#include "store/records.h"
+#include "core/lists/criteria.h"
+#include "core/lists/summaryline.h"
+#include "core/store/records.h"
 
 #include <QList>
 #include <QString>

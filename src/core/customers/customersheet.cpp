@@ -1,7 +1,7 @@
-#include "customers/customersheet.h"
+#include "core/customers/customersheet.h"
 
-#include "store/programfolder.h"
-#include "store/shorttext.h"
+#include "core/store/programfolder.h"
+#include "core/store/shorttext.h"
 
 #include <QPainter>
 #include <QPainterPath>

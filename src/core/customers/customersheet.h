@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/report.h"
-#include "store/records.h"
+#include "core/report/report.h"
+#include "core/store/records.h"
 
 #include <QDateTime>
 #include <QString>

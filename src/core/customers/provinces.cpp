@@ -1,4 +1,4 @@
-#include "customers/provinces.h"
+#include "core/customers/provinces.h"
 
 namespace Provinces {
 

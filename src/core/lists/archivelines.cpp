@@ -1,7 +1,7 @@
-#include "lists/archivelines.h"
+#include "core/lists/archivelines.h"
 
-#include "store/archivio.h"
-#include "store/shorttext.h"
+#include "core/store/archivio.h"
+#include "core/store/shorttext.h"
 
 #include <exception>
 

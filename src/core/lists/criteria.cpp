@@ -1,6 +1,6 @@
-#include "lists/criteria.h"
+#include "core/lists/criteria.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/record.h"
+#include "core/store/record.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "lists/quickfind.h"
+#include "core/lists/quickfind.h"
 
-#include "lists/summarylines.h"
-#include "store/shorttext.h"
+#include "core/lists/summarylines.h"
+#include "core/store/shorttext.h"
 
 QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedRow, const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "lists/summaryline.h"
+#include "core/lists/summaryline.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 namespace {
 

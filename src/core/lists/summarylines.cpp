@@ -1,6 +1,6 @@
-#include "lists/summarylines.h"
+#include "core/lists/summarylines.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "lists/summaryreport.h"
+#include "core/lists/summaryreport.h"
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace {
 

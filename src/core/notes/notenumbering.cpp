@@ -1,7 +1,7 @@
-#include "notes/notenumbering.h"
+#include "core/notes/notenumbering.h"
 
-#include "numbers/numbers.h"
-#include "store/shorttext.h"
+#include "core/numbers/numbers.h"
+#include "core/store/shorttext.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "notes/noterules.h"
+#include "core/notes/noterules.h"
 
-#include "store/programfolder.h"
-#include "store/shorttext.h"
+#include "core/store/programfolder.h"
+#include "core/store/shorttext.h"
 
 namespace NoteRules {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records.h"
+#include "core/store/records.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "notes/pricelistitems.h"
+#include "core/notes/pricelistitems.h"
 
-#include "store/archivio.h"
-#include "store/records.h"
-#include "store/shorttext.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
+#include "core/store/shorttext.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "numbers/numbers.h"
+#include "core/numbers/numbers.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "report/companylogo.h"
+#include "core/report/companylogo.h"
 
-#include "store/programfolder.h"
+#include "core/store/programfolder.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "report/notesheet.h"
+#include "core/report/notesheet.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 namespace {
 

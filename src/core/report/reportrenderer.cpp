@@ -1,4 +1,4 @@
-#include "report/reportrenderer.h"
+#include "core/report/reportrenderer.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>

@@ -1,4 +1,4 @@
-#include "store/cp1252.h"
+#include "core/store/cp1252.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,7 +1,7 @@
-#include "store/inifile.h"
+#include "core/store/inifile.h"
 
-#include "store/cp1252.h"
-#include "store/shorttext.h"
+#include "core/store/cp1252.h"
+#include "core/store/shorttext.h"
 
 #include <QFile>
 #include <QFileInfo>

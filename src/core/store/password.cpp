@@ -1,8 +1,8 @@
-#include "store/password.h"
+#include "core/store/password.h"
 
-#include "store/inifile.h"
-#include "store/programfolder.h"
-#include "store/shorttext.h"
+#include "core/store/inifile.h"
+#include "core/store/programfolder.h"
+#include "core/store/shorttext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "store/programfolder.h"
+#include "core/store/programfolder.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "store/record.h"
+#include "core/store/record.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "store/records.h"
+#include "core/store/records.h"
 
-#include "store/programfolder.h"
+#include "core/store/programfolder.h"
 
 #include <QString>
 

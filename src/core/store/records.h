@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/record.h"
+#include "core/store/record.h"
 
 // The three record types of the program's archives. Each field enum follows file order, so
 // record.text(TRecCliente::Cliente) reads the field named like the control that edits it.

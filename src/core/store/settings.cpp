@@ -1,7 +1,7 @@
-#include "store/settings.h"
+#include "core/store/settings.h"
 
-#include "store/inifile.h"
-#include "store/programfolder.h"
+#include "core/store/inifile.h"
+#include "core/store/programfolder.h"
 
 namespace {
 

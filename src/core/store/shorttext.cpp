@@ -1,6 +1,6 @@
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
-#include "store/cp1252.h"
+#include "core/store/cp1252.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,12 +2,12 @@
 
 #include "gui/app/frminfo.h"
 #include "gui/app/frmsplash.h"
-#include "gui/app/guide.h"
-#include "gui/app/picture.h"
-#include "gui/app/screenparts.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/guide.h"
 #include "gui/platform/tmisc.h"
+#include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/shell.h"
+#include "gui/platform/shell.h"
 
 #include <QWidget>
 

@@ -1,13 +1,14 @@
 #include "gui/app/frmpassword.h"
 
-#include "gui/app/picture.h"
-#include "gui/app/screenparts.h"
-#include "gui/app/shell.h"
+#include "core/store/password.h"
+#include "core/store/shorttext.h"
+#include "gui/app/passwordscreen.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
 #include "gui/widgets/enterchain.h"
+#include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
-#include "store/password.h"
-#include "store/shorttext.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

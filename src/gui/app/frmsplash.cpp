@@ -1,9 +1,9 @@
 #include "gui/app/frmsplash.h"
 
-#include "gui/app/picture.h"
-#include "gui/app/screenparts.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/tmisc.h"
+#include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

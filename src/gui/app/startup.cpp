@@ -3,10 +3,10 @@
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
-#include "gui/app/shell.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/notes/frmricevute.h"
+#include "gui/platform/shell.h"
 
 ApplicationScreens::ApplicationScreens()
 {

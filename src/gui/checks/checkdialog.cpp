@@ -1,29 +1,18 @@
 #include "gui/checks/checkdialog.h"
 
-#include "gui/app/picture.h"
+#include "core/store/shorttext.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/picture.h"
 #include "gui/widgets/textbutton.h"
-#include "store/shorttext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-// The pictures live in this static library's resources; referencing them keeps them linked in. (The
-// resource macro cannot be used inside a namespace.)
-static void initCheckPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(checks);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -34,7 +23,6 @@ constexpr int kFieldWidth = 430;
 
 CheckDialog::CheckDialog(QWidget* parent, Setup setup) : QDialog(parent), m_setup(std::move(setup))
 {
-    initCheckPictures();
     setObjectName(m_setup.screenName);
     setWindowTitle(m_setup.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/checks.h"
+#include "core/checks/checks.h"
 
 #include <QDialog>
 

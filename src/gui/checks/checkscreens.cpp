@@ -1,6 +1,6 @@
 #include "gui/checks/checkscreens.h"
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget* parent)
     : CheckScreen(parent, {QStringLiteral("TfrmCodFisc"), QStringLiteral(" Controllo codice fiscale"),

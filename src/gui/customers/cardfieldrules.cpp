@@ -1,7 +1,7 @@
 #include "gui/customers/cardfieldrules.h"
 
+#include "core/store/shorttext.h"
 #include "gui/widgets/keyfilter.h"
-#include "store/shorttext.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "gui/customers/customerfields.h"
 
-#include "store/records.h"
+#include "core/store/records.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "gui/customers/customerlistspec.h"
 
-#include "store/records.h"
+#include "core/store/records.h"
 
 SummaryListSpec customerListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
                                  const LineLayout& line)

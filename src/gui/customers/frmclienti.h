@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customers/customersheet.h"
-#include "lists/archivelines.h"
+#include "core/customers/customersheet.h"
+#include "core/lists/archivelines.h"
 
 #include <QByteArray>
 #include <QWidget>

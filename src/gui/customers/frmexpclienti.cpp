@@ -1,10 +1,10 @@
 #include "gui/customers/frmexpclienti.h"
 
-#include "customers/customerexport.h"
-#include "gui/app/picture.h"
+#include "core/customers/customerexport.h"
+#include "core/store/records.h"
 #include "gui/platform/dialogs.h"
+#include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
-#include "store/records.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -50,7 +50,7 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(export
     icoHand->setObjectName(QStringLiteral("icoHand"));
     icoHand->setPixmap(QIcon(QStringLiteral(":/customers/hand.svg")).pixmap(QSize(36, 36), devicePixelRatioF()));
     // The registry's picture, between the export and the other commands.
-    imgLogo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/app/anagrafica.svg"), QSize(40, 40), this);
+    imgLogo = new Picture(QStringLiteral("imgLogo"), QStringLiteral(":/customers/anagrafica.svg"), QSize(40, 40), this);
     QHBoxLayout* commands = commandRow();
     commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
     commands->insertWidget(commands->indexOf(cmdGuida), imgLogo);

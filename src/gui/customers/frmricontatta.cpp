@@ -1,10 +1,10 @@
 #include "gui/customers/frmricontatta.h"
 
-#include "customers/customerlines.h"
+#include "core/customers/customerlines.h"
+#include "core/store/records.h"
 #include "gui/customers/customerlistspec.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/platform/dialogs.h"
-#include "store/records.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "gui/customers/frmtrovaclienti.h"
 
-#include "customers/customerlines.h"
+#include "core/customers/customerlines.h"
+#include "core/store/records.h"
+#include "core/store/shorttext.h"
 #include "gui/customers/customerfields.h"
 #include "gui/customers/customerlistspec.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/platform/dialogs.h"
-#include "store/records.h"
-#include "store/shorttext.h"
 
 #include <QLabel>
 #include <QLineEdit>

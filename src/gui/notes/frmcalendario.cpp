@@ -1,9 +1,9 @@
 #include "gui/notes/frmcalendario.h"
 
-#include "clock.h"
+#include "core/clock.h"
+#include "core/notes/noterules.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/widgets/dialogflags.h"
-#include "notes/noterules.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,17 +1,17 @@
 #include "gui/notes/frmmenuricevute.h"
 
-#include "clock.h"
-#include "gui/app/picture.h"
-#include "gui/app/screenparts.h"
-#include "gui/app/shell.h"
+#include "core/clock.h"
+#include "core/notes/noterules.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
 #include "gui/print/frmlogo.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
-#include "notes/noterules.h"
+#include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QCloseEvent>
 #include <QFrame>

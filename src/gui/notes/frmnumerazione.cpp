@@ -1,14 +1,14 @@
 #include "gui/notes/frmnumerazione.h"
 
-#include "gui/app/picture.h"
+#include "core/notes/notenumbering.h"
+#include "core/store/settings.h"
+#include "core/store/shorttext.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/dialogflags.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
-#include "notes/notenumbering.h"
-#include "store/settings.h"
-#include "store/shorttext.h"
+#include "gui/widgets/picture.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,7 +1,14 @@
 #include "gui/notes/frmricevute.h"
 
-#include "clock.h"
-#include "gui/app/shell.h"
+#include "core/clock.h"
+#include "core/notes/notenumbering.h"
+#include "core/notes/noterules.h"
+#include "core/notes/pricelistitems.h"
+#include "core/numbers/numbers.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
+#include "core/store/settings.h"
+#include "core/store/shorttext.h"
 #include "gui/customers/frmtrovaclienti.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
@@ -10,6 +17,7 @@
 #include "gui/notes/priceitemdelegate.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
 #include "gui/print/frmanteprimaricevuta.h"
 #include "gui/print/frmstamparicevuta.h"
 #include "gui/widgets/cardbrowser.h"
@@ -17,14 +25,6 @@
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
-#include "notes/notenumbering.h"
-#include "notes/noterules.h"
-#include "notes/pricelistitems.h"
-#include "numbers/numbers.h"
-#include "store/archivio.h"
-#include "store/records.h"
-#include "store/settings.h"
-#include "store/shorttext.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,15 +39,6 @@
 #include <QShowEvent>
 #include <QStringListModel>
 #include <QVBoxLayout>
-
-static void initNotePictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(notes);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -149,7 +140,6 @@ void TfrmRicevute::setDialogOpener(Dialog dialog, DialogOpener opener)
 
 TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
 {
-    initNotePictures();
     setObjectName(QStringLiteral("TfrmRicevute"));
     setWindowTitle(kDefaultCaption);
     setWindowState(Qt::WindowMaximized);

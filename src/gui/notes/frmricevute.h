@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/notesheet.h"
+#include "core/report/notesheet.h"
 
 #include <QList>
 #include <QWidget>

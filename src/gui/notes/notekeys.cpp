@@ -1,6 +1,6 @@
 #include "gui/notes/notekeys.h"
 
-#include "numbers/numbers.h"
+#include "core/numbers/numbers.h"
 
 #include <QEvent>
 #include <QFocusEvent>

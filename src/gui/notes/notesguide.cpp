@@ -1,6 +1,6 @@
 #include "gui/notes/notesguide.h"
 
-#include "gui/app/guide.h"
+#include "gui/platform/guide.h"
 
 namespace NotesGuide {
 

@@ -1,6 +1,6 @@
 #include "gui/notes/priceitemdelegate.h"
 
-#include "notes/pricelistitems.h"
+#include "core/notes/pricelistitems.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "gui/platform/reportprinting.h"
 
+#include "core/report/reportrenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "report/reportrenderer.h"
 
 #include <QPrinter>
 

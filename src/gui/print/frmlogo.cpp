@@ -1,12 +1,12 @@
 #include "gui/print/frmlogo.h"
 
+#include "core/report/companylogo.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/printwindow.h"
 #include "gui/widgets/dialogflags.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/textbutton.h"
-#include "report/companylogo.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "gui/print/notesheetwindow.h"
 
-#include "report/companylogo.h"
+#include "core/report/companylogo.h"
 
 NoteSheetWindow::NoteSheetWindow(const NoteSheetData& note, const QString& objectName, const QString& caption,
                                  const QString& picture, const QString& title, const QString& instruction,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/report/notesheet.h"
 #include "gui/platform/dialogs.h"
 #include "gui/print/printwindow.h"
-#include "report/notesheet.h"
 
 // A print window for the note shown in the note editor: it keeps the note as it was handed over and builds
 // the sheet, with the logo read from Logo.bmp at that moment, when the user confirms.

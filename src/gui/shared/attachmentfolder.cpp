@@ -1,7 +1,7 @@
 #include "gui/shared/attachmentfolder.h"
 
-#include "store/programfolder.h"
-#include "store/shorttext.h"
+#include "core/store/programfolder.h"
+#include "core/store/shorttext.h"
 
 #include <QDir>
 #include <QFile>

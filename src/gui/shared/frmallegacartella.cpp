@@ -1,13 +1,13 @@
 #include "gui/shared/frmallegacartella.h"
 
-#include "gui/app/picture.h"
+#include "core/store/shorttext.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/attachmentfolder.h"
 #include "gui/widgets/enterchain.h"
+#include "gui/widgets/picture.h"
 #include "gui/widgets/textbutton.h"
-#include "store/shorttext.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

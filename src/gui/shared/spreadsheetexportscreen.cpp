@@ -1,14 +1,14 @@
 #include "gui/shared/spreadsheetexportscreen.h"
 
-#include "export/spreadsheetfile.h"
-#include "gui/app/guide.h"
+#include "core/export/spreadsheetfile.h"
+#include "core/lists/archivelines.h"
+#include "core/store/programfolder.h"
+#include "gui/platform/guide.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/exporttablemodel.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
-#include "lists/archivelines.h"
-#include "store/programfolder.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/exportcolumn.h"
+#include "core/export/exportcolumn.h"
 #include "gui/shared/screenframe.h"
 
 #include <QList>

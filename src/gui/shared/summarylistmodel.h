@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/summarylines.h"
+#include "core/lists/summarylines.h"
 
 #include <QAbstractListModel>
 #include <QSize>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/quickfind.h"
-#include "lists/summarylines.h"
+#include "core/lists/quickfind.h"
+#include "core/lists/summarylines.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "gui/shared/summarylistscreen.h"
 
+#include "core/lists/criteria.h"
+#include "core/store/archivio.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/printsummarylist.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/textbutton.h"
-#include "lists/criteria.h"
-#include "store/archivio.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/lists/archivelines.h"
+#include "core/lists/summarylines.h"
+#include "core/store/record.h"
 #include "gui/shared/screenframe.h"
-#include "lists/archivelines.h"
-#include "lists/summarylines.h"
-#include "store/record.h"
 
 #include <QList>
 #include <QString>

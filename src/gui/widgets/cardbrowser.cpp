@@ -1,7 +1,7 @@
 #include "gui/widgets/cardbrowser.h"
 
+#include "core/store/archivio.h"
 #include "gui/platform/messages.h"
-#include "store/archivio.h"
 
 #include <QLabel>
 

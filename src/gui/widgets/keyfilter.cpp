@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "store/shorttext.h"
+#include "core/store/shorttext.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "checks/checks.h"
+#include "core/checks/checks.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "customers/customerexport.h"
-#include "customers/customerlines.h"
-#include "customers/customersheet.h"
-#include "customers/provinces.h"
-#include "store/records.h"
+#include "core/customers/customerexport.h"
+#include "core/customers/customerlines.h"
+#include "core/customers/customersheet.h"
+#include "core/customers/provinces.h"
+#include "core/store/records.h"
 
 #include <QTest>
 

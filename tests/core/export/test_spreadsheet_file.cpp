@@ -1,4 +1,4 @@
-#include "export/spreadsheetfile.h"
+#include "core/export/spreadsheetfile.h"
 #include "support/testfolder.h"
 
 #include <QDir>

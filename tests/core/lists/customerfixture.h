@@ -1,9 +1,9 @@
 #pragma once
 
-#include "lists/archivelines.h"
-#include "lists/summaryline.h"
-#include "store/archivio.h"
-#include "store/records.h"
+#include "core/lists/archivelines.h"
+#include "core/lists/summaryline.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "lists/criteria.h"
-#include "lists/quickfind.h"
-#include "lists/summaryline.h"
-#include "lists/summarylines.h"
-#include "store/records.h"
+#include "core/lists/criteria.h"
+#include "core/lists/quickfind.h"
+#include "core/lists/summaryline.h"
+#include "core/lists/summarylines.h"
+#include "core/store/records.h"
 
 #include <QTest>
 

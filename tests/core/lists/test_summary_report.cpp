@@ -1,5 +1,5 @@
-#include "clock.h"
-#include "lists/summaryreport.h"
+#include "core/clock.h"
+#include "core/lists/summaryreport.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "notes/notenumbering.h"
-#include "notes/noterules.h"
-#include "notes/pricelistitems.h"
-#include "numbers/numbers.h"
-#include "store/archivio.h"
-#include "store/records.h"
+#include "core/notes/notenumbering.h"
+#include "core/notes/noterules.h"
+#include "core/notes/pricelistitems.h"
+#include "core/numbers/numbers.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
 #include "support/testfolder.h"
 
 #include <QTest>

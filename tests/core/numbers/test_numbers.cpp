@@ -1,4 +1,4 @@
-#include "numbers/numbers.h"
+#include "core/numbers/numbers.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/notesheet.h"
+#include "core/report/notesheet.h"
 
 // A note with three service lines, untrimmed here and there, as the note editor could hand it over.
 inline NoteSheetData sampleNote()

@@ -1,4 +1,4 @@
-#include "report/companylogo.h"
+#include "core/report/companylogo.h"
 
 #include "support/testfolder.h"
 

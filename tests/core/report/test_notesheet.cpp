@@ -1,5 +1,5 @@
-#include "report/notesheet.h"
-#include "report/reportrenderer.h"
+#include "core/report/notesheet.h"
+#include "core/report/reportrenderer.h"
 
 #include "pdftext.h"
 #include "samplenote.h"

@@ -1,5 +1,5 @@
-#include "report/report.h"
-#include "report/reportrenderer.h"
+#include "core/report/report.h"
+#include "core/report/reportrenderer.h"
 
 #include "pdftext.h"
 

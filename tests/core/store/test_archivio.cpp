@@ -1,4 +1,4 @@
-#include "store/archivio.h"
+#include "core/store/archivio.h"
 #include "support/testfolder.h"
 
 #include <QDir>

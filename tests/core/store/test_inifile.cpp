@@ -1,4 +1,4 @@
-#include "store/inifile.h"
+#include "core/store/inifile.h"
 
 #include "support/testfolder.h"
 

@@ -1,4 +1,4 @@
-#include "store/password.h"
+#include "core/store/password.h"
 
 #include "support/testfolder.h"
 

@@ -1,6 +1,6 @@
-#include "store/cp1252.h"
-#include "store/records.h"
-#include "store/shorttext.h"
+#include "core/store/cp1252.h"
+#include "core/store/records.h"
+#include "core/store/shorttext.h"
 
 #include <QTest>
 

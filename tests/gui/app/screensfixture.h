@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/store/password.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
-#include "gui/app/shell.h"
 #include "gui/platform/messages.h"
-#include "store/password.h"
+#include "gui/platform/shell.h"
 #include "support/messagelog.h"
 #include "support/testfolder.h"
 

@@ -1,16 +1,16 @@
 #include "screensfixture.h"
 
-#include "gui/app/frmguida.h"
+#include "core/store/programfolder.h"
 #include "gui/app/frminfo.h"
 #include "gui/app/frmsplash.h"
-#include "gui/app/guide.h"
-#include "gui/app/picture.h"
 #include "gui/app/startup.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/frmguida.h"
+#include "gui/platform/guide.h"
 #include "gui/platform/tmisc.h"
+#include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
-#include "store/programfolder.h"
 
 #include <QCloseEvent>
 #include <QDir>

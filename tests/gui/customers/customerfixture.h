@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/store/records.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
-#include "store/records.h"
 #include "support/messagelog.h"
 #include "support/testfolder.h"
 

@@ -1,10 +1,10 @@
 #include "customerfixture.h"
 
+#include "core/store/archivio.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
 #include "gui/shared/summarylistpanel.h"
-#include "store/archivio.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "customerfixture.h"
 
-#include "clock.h"
-#include "gui/app/frmguida.h"
+#include "core/clock.h"
+#include "core/store/archivio.h"
 #include "gui/checks/checkscreens.h"
 #include "gui/customers/frmclienti.h"
+#include "gui/platform/frmguida.h"
 #include "gui/platform/reportpreview.h"
 #include "gui/platform/reportprinting.h"
 #include "gui/shared/frmallegacartella.h"
-#include "store/archivio.h"
 
 #include <QCheckBox>
 #include <QClipboard>

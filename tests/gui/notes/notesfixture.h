@@ -1,12 +1,12 @@
 #pragma once
 
-#include "clock.h"
-#include "gui/app/shell.h"
+#include "core/clock.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "store/archivio.h"
-#include "store/records.h"
+#include "gui/platform/shell.h"
 #include "support/messagelog.h"
 #include "support/testfolder.h"
 

@@ -1,5 +1,5 @@
-#include "gui/app/picture.h"
 #include "gui/notes/frmmenuricevute.h"
+#include "gui/widgets/picture.h"
 #include "notesfixture.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "gui/app/guide.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
+#include "gui/platform/guide.h"
 #include "notesfixture.h"
 
 #include <QCalendarWidget>

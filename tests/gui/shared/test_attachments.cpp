@@ -1,9 +1,9 @@
-#include "gui/app/picture.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/attachmentfolder.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/widgets/picture.h"
 #include "support/testfolder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "core/store/archivio.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/cardbrowser.h"
-#include "store/archivio.h"
 #include "support/messagelog.h"
 #include "support/testfolder.h"
 

@@ -1,9 +1,9 @@
-#include "gui/app/frmguida.h"
+#include "gui/platform/frmguida.h"
 
-#include "gui/app/picture.h"
-#include "gui/app/screenparts.h"
+#include "core/store/programfolder.h"
 #include "gui/platform/tmisc.h"
-#include "store/programfolder.h"
+#include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +36,7 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     text.setPointSize(11);
     txtGuida->document()->setDefaultFont(text);
 
-    imgPDF = new Picture(QStringLiteral("imgPDF"), QStringLiteral(":/app/pdf.svg"), QSize(32, 32), this);
+    imgPDF = new Picture(QStringLiteral("imgPDF"), QStringLiteral(":/icons/pdf.svg"), QSize(32, 32), this);
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     btnChiudi = makeCloseButton(this);
 

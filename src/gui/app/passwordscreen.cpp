@@ -1,18 +1,12 @@
-#include "gui/app/screenparts.h"
+#include "gui/app/passwordscreen.h"
 
-#include "gui/app/picture.h"
+#include "core/store/password.h"
 #include "gui/widgets/highlightframe.h"
-#include "gui/widgets/textbutton.h"
-#include "store/password.h"
+#include "gui/widgets/picture.h"
 
-#include <QDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 #include <QValidator>
 
 namespace {
@@ -69,42 +63,4 @@ void layoutPasswordScreen(QWidget* screen, Picture* picture, QLayout* fields, QW
     layout->addLayout(top);
     layout->addStretch();
     layout->addLayout(buttons);
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
-QPushButton* makeCloseButton(QDialog* dialog)
-{
-    QPushButton* button = makeTextButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), dialog);
-    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-    return button;
-}
-
-void paintMenuBackground(QPainter& painter, const QRect& area)
-{
-    QLinearGradient wash(0, area.top(), 0, area.bottom() + 1);
-    wash.setColorAt(0, QColor(0xe3, 0xf2, 0xfd));
-    wash.setColorAt(0.6, QColor(0xf7, 0xfb, 0xff));
-    wash.setColorAt(1, QColor(0xe0, 0xf7, 0xfa));
-    painter.fillRect(area, wash);
-}
-
-QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open)
-{
-    picture->setClickable(true);
-    QObject::connect(picture, &Picture::clicked, link, open);
-    QObject::connect(link, &LinkLabel::clicked, link, open);
-    auto* row = new QHBoxLayout;
-    row->addWidget(picture);
-    row->addWidget(link);
-    row->addStretch();
-    return row;
 }

@@ -1,20 +1,10 @@
-#include "gui/app/picture.h"
+#include "gui/widgets/picture.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-
-// The pictures live in this static library's resources; referencing them keeps them linked in.
-static void initAppPictures()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(app);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -39,7 +29,6 @@ const QString kVisitedColour = QStringLiteral("#0d1b5e");
 
 Picture::Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent) : QLabel(parent)
 {
-    initAppPictures();
     setObjectName(name);
     setPixmap(renderSvg(svgResource, size));
     setFixedSize(size);

@@ -1,4 +1,4 @@
-#include "gui/app/shell.h"
+#include "gui/platform/shell.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "gui/app/guide.h"
+#include "gui/platform/guide.h"
 
-#include "gui/app/frmguida.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/frmguida.h"
 
 #include <array>
 
