@@ -19,8 +19,16 @@ ApplicationScreens::ApplicationScreens()
     // The applications of the main menu.
     Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));
     auto* menuRicevute = add(std::make_unique<TfrmMenuRicevute>());
-    menuRicevute->setNoteEditor(add(std::make_unique<TfrmRicevute>()));
+    auto* ricevute = add(std::make_unique<TfrmRicevute>());
+    menuRicevute->setNoteEditor(ricevute);
     Shell::setApplication(Shell::Application::Note, menuRicevute);
+    // The note editor's commands that open screens of other areas are wired here, by their setters, once
+    // the screen behind them exists; until then the command stays out of the editor's toolbar:
+    //   ricevute->setSearchOpener(...)      cmdTrova      the note search
+    //   ricevute->setUnpaidListOpener(...)  cmdDaSaldare  the notes still to be paid
+    //   ricevute->setOverdueListOpener(...) cmdScaduti    the unpaid notes past their pick-up date
+    //   ricevute->setExportOpener(...)      cmdEsporta    the notes export
+    // An opener receives the editor: [](TfrmRicevute* editor) { TfrmTrova search(editor); search.run(); }.
 }
 
 // Later screens go first, so nothing outlives a screen it points to.

@@ -10,6 +10,9 @@ class TfrmPassword;
 // The application screens of one run. They are created together, in start-up order, live until the end
 // of the program and are switched through Shell; creating them touches no file. Each application screen
 // adds its guide paragraphs to the general guide as it is created.
+//
+// This is the one place where screens meet: a screen never looks another up; its owner is handed it here,
+// through a setter on the owning screen (setNoteEditor, setChangePasswordScreen, the note editor's openers).
 class ApplicationScreens
 {
 public:

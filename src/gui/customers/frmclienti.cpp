@@ -505,14 +505,6 @@ void TfrmClienti::showCustomer(qint64 position, const QByteArray& record)
     lblPosizione->setText(QString::number(position));
 }
 
-void TfrmClienti::showChosenCustomer(TfrmClienti* card, const ChosenRecord& chosen)
-{
-    if (!card)
-        card = qobject_cast<TfrmClienti*>(Shell::application(Shell::Application::Anagrafica));
-    if (card)
-        card->showCustomer(chosen.position, chosen.bytes);
-}
-
 void TfrmClienti::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -30,10 +30,8 @@ public:
     static QStringList guideParagraphs();
 
     // Puts a stored customer on the card, as browsing does: every field, the call-back box, the attachment
-    // slots and the position (the lists hand their chosen customer over this way).
+    // slots and the position (the lists the card opens hand their chosen customer over this way).
     void showCustomer(qint64 position, const QByteArray& record);
-    // The same on `card`, or on the program's customer card when `card` is null.
-    static void showChosenCustomer(TfrmClienti* card, const ChosenRecord& chosen);
 
     // The 29 text fields as they are on screen, for the printed card.
     CustomerSheet::CardTexts cardTexts() const;

@@ -21,7 +21,10 @@ SummaryListSpec recontactSpec()
 
 TfrmRicontatta::TfrmRicontatta(QWidget* parent) : SummaryListScreen(recontactSpec(), parent)
 {
-    setHandOver([this](const ChosenRecord& chosen) { TfrmClienti::showChosenCustomer(m_card, chosen); });
+    setHandOver([this](const ChosenRecord& chosen) {
+        if (m_card)
+            m_card->showCustomer(chosen.position, chosen.bytes);
+    });
 }
 
 int TfrmRicontatta::run()

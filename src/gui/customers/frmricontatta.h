@@ -17,7 +17,7 @@ class TfrmRicontatta : public SummaryListScreen
 public:
     explicit TfrmRicontatta(QWidget* parent = nullptr);
 
-    // Without a card of its own, the list uses the program's customer card.
+    // The card that the chosen customer is put on (the card that opens the list).
     void setCustomerCard(TfrmClienti* card) { m_card = card; }
 
     // Shows the list modally (through the dialog seam) and returns when it closes.

@@ -50,7 +50,8 @@ void TfrmTrovaClienti::handOver(const ChosenRecord& chosen)
     const QString mode = ShortText::trimmed(lblMemory->text());
     const TRecCliente customer(chosen.bytes);
     if (mode == QLatin1String("clienti")) {
-        TfrmClienti::showChosenCustomer(m_card, chosen);
+        if (m_card)
+            m_card->showCustomer(chosen.position, chosen.bytes);
     } else if (mode == QLatin1String("ricevute")) {
         const std::array<QString, 5> lines = CustomerLines::noteLines(customer);
         for (size_t i = 0; i < lines.size(); ++i) {

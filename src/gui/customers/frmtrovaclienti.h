@@ -25,8 +25,7 @@ public:
 
     using NoteLines = std::array<QLineEdit*, 5>;
 
-    // Where the chosen customer goes in each mode. Without a card of its own, the "clienti" mode uses the
-    // program's customer card.
+    // Where the chosen customer goes in each mode; in "clienti" mode, the card that opens the search.
     void setCustomerCard(TfrmClienti* card) { m_card = card; }
     void setNoteLines(const NoteLines& lines) { m_noteLines = lines; }
     void setSummaryCustomerField(QLineEdit* field) { m_summaryField = field; }

@@ -31,7 +31,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -56,12 +55,6 @@ const QString kDuplicateReady =
                    "premere Salva per inserire la scheda in archivio.");
 
 constexpr int kToolbarIcon = 28;
-
-QHash<TfrmRicevute::Dialog, TfrmRicevute::DialogOpener>& dialogOpeners()
-{
-    static QHash<TfrmRicevute::Dialog, TfrmRicevute::DialogOpener> openers;
-    return openers;
-}
 
 QString twoDigits(int n)
 {
@@ -130,12 +123,30 @@ QLineEdit[role="amount"] { font-family: "DejaVu Sans Mono", "Courier New", monos
 
 } // namespace
 
-void TfrmRicevute::setDialogOpener(Dialog dialog, DialogOpener opener)
+void TfrmRicevute::setOpener(DialogOpener& slot, DialogOpener opener)
 {
-    if (opener)
-        dialogOpeners().insert(dialog, std::move(opener));
-    else
-        dialogOpeners().remove(dialog);
+    slot = std::move(opener);
+    updateDialogCommands();
+}
+
+void TfrmRicevute::setSearchOpener(DialogOpener opener)
+{
+    setOpener(m_searchOpener, std::move(opener));
+}
+
+void TfrmRicevute::setUnpaidListOpener(DialogOpener opener)
+{
+    setOpener(m_unpaidListOpener, std::move(opener));
+}
+
+void TfrmRicevute::setOverdueListOpener(DialogOpener opener)
+{
+    setOpener(m_overdueListOpener, std::move(opener));
+}
+
+void TfrmRicevute::setExportOpener(DialogOpener opener)
+{
+    setOpener(m_exportOpener, std::move(opener));
 }
 
 TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
@@ -480,10 +491,10 @@ void TfrmRicevute::connectCommands()
     connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
     connect(cmdStampa, &QToolButton::clicked, this, &TfrmRicevute::print);
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmRicevute::preview);
-    connect(cmdTrova, &QToolButton::clicked, this, [this] { openDialog(Dialog::Trova); });
-    connect(cmdDaSaldare, &QToolButton::clicked, this, [this] { openDialog(Dialog::DaSaldare); });
-    connect(cmdScaduti, &QToolButton::clicked, this, [this] { openDialog(Dialog::Scaduti); });
-    connect(cmdEsporta, &QToolButton::clicked, this, [this] { openDialog(Dialog::Esporta); });
+    connect(cmdTrova, &QToolButton::clicked, this, [this] { openDialog(m_searchOpener); });
+    connect(cmdDaSaldare, &QToolButton::clicked, this, [this] { openDialog(m_unpaidListOpener); });
+    connect(cmdScaduti, &QToolButton::clicked, this, [this] { openDialog(m_overdueListOpener); });
+    connect(cmdEsporta, &QToolButton::clicked, this, [this] { openDialog(m_exportOpener); });
     connect(impCliente, &QToolButton::clicked, this, &TfrmRicevute::importCustomer);
     connect(cmdGuida, &QToolButton::clicked, this, [this] { NotesGuide::show(this); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
@@ -572,10 +583,10 @@ void TfrmRicevute::setUpHints()
 
 void TfrmRicevute::updateDialogCommands()
 {
-    cmdTrova->setVisible(dialogOpeners().contains(Dialog::Trova));
-    cmdDaSaldare->setVisible(dialogOpeners().contains(Dialog::DaSaldare));
-    cmdScaduti->setVisible(dialogOpeners().contains(Dialog::Scaduti));
-    cmdEsporta->setVisible(dialogOpeners().contains(Dialog::Esporta));
+    cmdTrova->setVisible(bool(m_searchOpener));
+    cmdDaSaldare->setVisible(bool(m_unpaidListOpener));
+    cmdScaduti->setVisible(bool(m_overdueListOpener));
+    cmdEsporta->setVisible(bool(m_exportOpener));
     m_reportCommands->setVisible(cmdDaSaldare->isVisibleTo(m_reportCommands) ||
                                  cmdScaduti->isVisibleTo(m_reportCommands) ||
                                  cmdEsporta->isVisibleTo(m_reportCommands));
@@ -831,10 +842,9 @@ void TfrmRicevute::openNumbering()
     Dialogs::exec(&numbering);
 }
 
-void TfrmRicevute::openDialog(Dialog dialog)
+void TfrmRicevute::openDialog(const DialogOpener& opener)
 {
     settleFocusedField();
-    const auto opener = dialogOpeners().value(dialog);
     if (opener)
         opener(this);
 }

@@ -28,11 +28,14 @@ class TfrmRicevute : public QWidget
 public:
     explicit TfrmRicevute(QWidget* parent = nullptr);
 
-    // The dialogs of other parts of the program that the editor opens; each receives the editor.
-    enum class Dialog { Trova, DaSaldare, Scaduti, Esporta };
+    // The note search, the lists of notes and the export belong to other parts of the program: start-up
+    // (ApplicationScreens) hands each in through its setter. An opener receives the editor. A command whose
+    // opener is not set (or is set empty) stays out of the toolbar.
     using DialogOpener = std::function<void(TfrmRicevute* editor)>;
-    // A command whose dialog has no opener stays out of the toolbar.
-    static void setDialogOpener(Dialog dialog, DialogOpener opener);
+    void setSearchOpener(DialogOpener opener);      // cmdTrova
+    void setUnpaidListOpener(DialogOpener opener);  // cmdDaSaldare
+    void setOverdueListOpener(DialogOpener opener); // cmdScaduti
+    void setExportOpener(DialogOpener opener);      // cmdEsporta
 
     // The notes menu hands over the year: lblFile and the caption.
     void openYear(const QString& yearText);
@@ -165,7 +168,8 @@ private:
     void settleFocusedField();
     void openCalendar(const QString& marker);
     void openNumbering();
-    void openDialog(Dialog dialog);
+    void setOpener(DialogOpener& slot, DialogOpener opener);
+    void openDialog(const DialogOpener& opener);
     void importCustomer();
     void print();
     void preview();
@@ -180,4 +184,8 @@ private:
     QWidget* m_reportCommands = nullptr; // the toolbar group of the note lists and the export
     StatusHints* m_hints = nullptr;
     QStringListModel* m_priceItems = nullptr;
+    DialogOpener m_searchOpener;
+    DialogOpener m_unpaidListOpener;
+    DialogOpener m_overdueListOpener;
+    DialogOpener m_exportOpener;
 };

@@ -755,13 +755,14 @@ void TestFrmRicevute::dialogCommandsFollowTheirOpeners()
     EditorWorld world;
     QVERIFY(!world.field<QWidget>(QStringLiteral("cmdTrova"))->isVisible());
     TfrmRicevute* opened = nullptr;
-    TfrmRicevute::setDialogOpener(TfrmRicevute::Dialog::Trova, [&](TfrmRicevute* editor) { opened = editor; });
+    world.editor.setSearchOpener([&](TfrmRicevute* editor) { opened = editor; });
     world.editor.close();
     world.open();
     QVERIFY(world.field<QWidget>(QStringLiteral("cmdTrova"))->isVisible());
     world.click(QStringLiteral("cmdTrova"));
     QCOMPARE(opened, &world.editor);
-    TfrmRicevute::setDialogOpener(TfrmRicevute::Dialog::Trova, {});
+    world.editor.setSearchOpener({});
+    QVERIFY(!world.field<QWidget>(QStringLiteral("cmdTrova"))->isVisible());
 }
 
 void TestFrmRicevute::customerImportOpensTheSearchForNotes()
