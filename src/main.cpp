@@ -1,3 +1,4 @@
+#include "core/store/interruptedsaves.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     app.setApplicationVersion(QStringLiteral(BRISELLA_VERSION));
     QTranslator translator;
     useItalian(app, translator);
+    InterruptedSaves::removeLeftovers();
 
     ApplicationScreens screens;
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));

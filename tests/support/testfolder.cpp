@@ -2,6 +2,7 @@
 
 #include "core/store/programfolder.h"
 
+#include <QDir>
 #include <QFile>
 
 TestFolder::TestFolder()
@@ -35,4 +36,17 @@ void TestFolder::write(const QString& name, const QByteArray& bytes) const
     QFile f(file(name));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
+}
+
+bool TestFolder::permissionsBind() const
+{
+    const QString probe = path() + QStringLiteral("permission-probe/");
+    QDir().mkpath(probe);
+    QFile::setPermissions(probe, QFile::ReadOwner | QFile::ExeOwner);
+    QFile file(probe + QStringLiteral("f"));
+    const bool bound = !file.open(QIODevice::WriteOnly);
+    file.close();
+    QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(probe).removeRecursively();
+    return bound;
 }

@@ -15,6 +15,8 @@ public:
     QString file(const QString& name) const;
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
+    // Whether file permissions bind this process (they do not bind the superuser).
+    bool permissionsBind() const;
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/platformfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +13,19 @@ class ArchiveError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A record that was written whole but could not be synced to the disk: it is in the file at
+// `position()` (so a retry must overwrite it there, not append it again), though a crash of the
+// machine before the system writes it out could still lose it.
+class ArchiveSyncError : public ArchiveError
+{
+public:
+    ArchiveSyncError(const std::string& what, qint64 position) : ArchiveError(what), m_position(position) {}
+    qint64 position() const { return m_position; }
+
+private:
+    qint64 m_position;
 };
 
 // The message every screen shows for an ArchiveError.
@@ -35,6 +50,7 @@ public:
     qint64 Count() const;
     QByteArray ReadAt(qint64 position);
     // Overwrites record `position`; Count() + 1 writes a new last record, anything beyond fails.
+    // A record written whole but not synced throws ArchiveSyncError, with Position() already on it.
     void WriteAt(qint64 position, const QByteArray& record);
     // Writes after the last whole record under an exclusive lock; returns the new record's position.
     qint64 Append(const QByteArray& record);
@@ -42,7 +58,7 @@ public:
 
     // Position of the last record read or written, 0 before any.
     qint64 Position() const { return m_position; }
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_file.isOpen(); }
 
     // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
     // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes.
@@ -55,6 +71,6 @@ private:
 
     QString m_path;
     int m_recordSize;
-    int m_fd = -1;
+    PlatformFile::File m_file;
     qint64 m_position = 0;
 };

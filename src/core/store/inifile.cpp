@@ -1,11 +1,12 @@
 #include "core/store/inifile.h"
 
 #include "core/store/cp1252.h"
+#include "core/store/safefile.h"
 #include "core/store/shorttext.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QLockFile>
 
 namespace {
 
@@ -23,8 +24,12 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    if (content.startsWith(kUtf8Mark))
-        content.remove(0, kUtf8Mark.size());
+    // An editor may have put one UTF-8 mark (or, saving again, several) before the first section;
+    // none of them is text, and the file is written back without them.
+    qsizetype marks = 0;
+    while (content.mid(marks, kUtf8Mark.size()) == kUtf8Mark)
+        marks += kUtf8Mark.size();
+    content.remove(0, marks);
     QList<QByteArray> lines = content.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -141,16 +146,55 @@ void setEntry(QList<QByteArray>& lines, const QString& section, const QString& k
         lines.insert(insertionPoint(lines, span), entryLine(key, value));
 }
 
-bool replaceFile(const QString& path, const QList<QByteArray>& lines)
+QByteArray contentOf(const QList<QByteArray>& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray& line : lines) {
-        file.write(line);
-        file.write(kLineBreak);
+    QByteArray content;
+    for (const QByteArray& line : lines)
+        content += line + kLineBreak;
+    return content;
+}
+
+// Serialises the read-modify-write of one file across the copies of the program: a lock file beside
+// it (name + ".lock"; a copy that died holding it loses it after a while). Where no lock file can be
+// made (a read-only folder, a share that refuses it) the write goes ahead unlocked, as the archives'
+// appends do on shares without locks.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString& path) : m_lock(path + QStringLiteral(".lock"))
+    {
+        constexpr int kStaleAfterMs = 10000;
+        constexpr int kWaitMs = 15000;
+        m_lock.setStaleLockTime(kStaleAfterMs);
+        m_held = m_lock.tryLock(kWaitMs);
     }
-    return file.commit();
+    // False only when another copy kept the lock for the whole wait.
+    bool mayWrite() const { return m_held || m_lock.error() != QLockFile::LockFailedError; }
+    bool held() const { return m_held; }
+
+private:
+    QLockFile m_lock;
+    bool m_held = false;
+};
+
+// What a read of `key` gives back once the entry is written.
+QString valueAsRead(const QString& key, const QString& value)
+{
+    return entryOf(entryLine(key, value))->value.left(IniFile::kMaxValueLength);
+}
+
+// A write counts only when every key reads back as written (a key holding "=" or a section name
+// holding "]" would not).
+bool readsBack(const QString& path, const QString& section, const IniFile::Entries& entries)
+{
+    QHash<QString, QString> expected;
+    for (const auto& [key, value] : entries)
+        expected.insert(foldedName(key), valueAsRead(key, value));
+    for (const auto& [key, value] : entries) {
+        if (IniFile::tryRead(path, section, key, QStringLiteral("\n")) != expected.value(foldedName(key)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -179,17 +223,30 @@ QString read(const QString& path, const QString& section, const QString& key, co
 
 bool write(const QString& path, const QString& section, const Entries& entries)
 {
+    const WriteLock lock(path);
+    if (!lock.mayWrite())
+        return false;
     std::optional<QList<QByteArray>> lines = readLines(path);
     if (!lines)
         return false;
     for (const auto& [key, value] : entries)
         setEntry(*lines, section, key, value);
-    return replaceFile(path, *lines);
+    return SafeFile::write(path, contentOf(*lines)) != SafeFile::Result::Failed && readsBack(path, section, entries);
 }
 
 bool write(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     return write(path, section, Entries{{key, value}});
+}
+
+void removeInterruptedWrites(const QString& path)
+{
+    // Under the lock no write of this program is under way; the age spares the temporary of a copy that
+    // writes without taking the lock (an older one, or one on a share where no lock file can be made).
+    constexpr int kMinimumAgeSeconds = 60;
+    const WriteLock lock(path);
+    if (lock.held())
+        SafeFile::removeTemporaries(path, kMinimumAgeSeconds);
 }
 
 } // namespace IniFile

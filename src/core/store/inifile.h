@@ -23,12 +23,16 @@ std::optional<QString> tryRead(const QString& path, const QString& section, cons
                                const QString& defaultValue = {});
 
 // Stores the value, trimmed, creating the file, the section and the key as needed and keeping every
-// other line as it was. The file is replaced in one step (written beside it, synced, renamed), so a
-// failure leaves the old file whole. False when the file could not be read or written.
+// other line as it was. The file is replaced in one step (SafeFile::write), so a failure leaves the old
+// file whole, and the read-modify-write is serialised with the other copies of the program by a lock
+// file beside it. False when the file could not be read or written, or does not read back as written.
 bool write(const QString& path, const QString& section, const QString& key, const QString& value);
 
 // Several keys of one section in a single rewrite.
 using Entries = QList<QPair<QString, QString>>;
 bool write(const QString& path, const QString& section, const Entries& entries);
+
+// Removes what writes of `path` interrupted before their rename left behind (full copies of the file).
+void removeInterruptedWrites(const QString& path);
 
 } // namespace IniFile

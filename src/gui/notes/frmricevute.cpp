@@ -739,6 +739,7 @@ void TfrmRicevute::newNote()
     clearNote();
     const auto number = NoteNumbering::proposedNumber(lblInizio->text(), count);
     if (!number) {
+        txtNumRic->clear(); // the last note's number must not invite a save under it
         Messages::error(this, kArchiveFailureMessage);
         return;
     }

@@ -121,6 +121,12 @@ bool CardBrowser::save()
             stored = archive.Append(record);
         }
         archive.Close();
+    } catch (const ArchiveSyncError& written) {
+        // The record is in the file though not surely on the disk: the card points at it, so that
+        // saving again overwrites it rather than adding it a second time.
+        m_lblPosizione->setText(QString::number(written.position()));
+        Messages::notice(m_screen, m_binding.saveFailureKind, kArchiveFailureMessage);
+        return false;
     } catch (const ArchiveError&) {
         Messages::notice(m_screen, m_binding.saveFailureKind, kArchiveFailureMessage);
         return false;

@@ -36,7 +36,7 @@ public:
 
     // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms.
     // Returns false (after the archive failure message, a warning unless the binding says otherwise)
-    // when nothing was stored.
+    // when the save failed; a record written but not synced leaves lblPosizione on it.
     bool save();
 
     // Reads record `position` and puts it on the card (lists hand their chosen record over this way).

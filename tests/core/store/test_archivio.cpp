@@ -92,9 +92,9 @@ private slots:
 
     void readOnlyFileIsReportedAndKept()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not apply to root");
         TestFolder folder;
+        if (!folder.permissionsBind())
+            QSKIP("permissions do not bind the superuser");
         folder.write("a.pro", recordOf('a'));
         QFile::setPermissions(folder.file("a.pro"), QFile::ReadOwner);
         TArchivio archive(folder.file("a.pro"), R);

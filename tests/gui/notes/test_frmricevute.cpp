@@ -299,6 +299,9 @@ void TestFrmRicevute::numberingStartAndCount()
     world.click(QStringLiteral("cmdNuovo"));
     QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
     QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
+    // The last note's number is gone too, so no save can store the new note under it.
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QString());
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
 }
 
 void TestFrmRicevute::numberingDialogAppliesTheStart()

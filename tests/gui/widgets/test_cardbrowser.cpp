@@ -1,6 +1,7 @@
 #include "core/store/archivio.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/cardbrowser.h"
+#include "support/injectedfault.h"
 #include "support/messagelog.h"
 #include "support/testfolder.h"
 
@@ -183,6 +184,26 @@ private slots:
         card.browser.first();
         QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
         QCOMPARE(card.field.text(), QString("x"));
+    }
+
+    // A record written whole whose sync fails: the save is reported as failed, yet the card points
+    // at the record written, so saving again rewrites it instead of adding a second copy.
+    void unsyncedSaveKeepsTheCardOnTheWrittenRecord()
+    {
+        TestFolder folder;
+        folder.write("c.pro", recordOf("one") + recordOf("two"));
+        Card card(folder.file("c.pro"));
+        card.field.setText("three");
+        {
+            InjectedFault fault(PlatformFile::Testing::Fault::Sync);
+            QVERIFY(!card.browser.save());
+        }
+        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
+        QCOMPARE(card.position.text(), QString("3"));
+
+        QVERIFY(card.browser.save());
+        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
+        QCOMPARE(folder.read("c.pro"), recordOf("one") + recordOf("two") + recordOf("three"));
     }
 };
 
