@@ -2,23 +2,19 @@
 
 #include "core/customers/customersheet.h"
 #include "core/lists/archivelines.h"
+#include "gui/customers/frmclienti_form.h"
 
 #include <QByteArray>
 #include <QWidget>
 
 class CardBrowser;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
 class StatusHints;
 
 // The customer card: one customer of Contatti.pro at a time, with new, duplicate, save, browsing, the
 // customer search and the list of customers to call back, attachments, print, preview and PDF, the export
 // of the archive, the identifier checks and e-mail. An application screen: it lives for the whole run and
 // gives the main menu back when it closes.
-class TfrmClienti : public QWidget
+class TfrmClienti : public QWidget, public TfrmClientiForm
 {
     Q_OBJECT
 
@@ -36,88 +32,14 @@ public:
     // The 29 text fields as they are on screen, for the printed card.
     CustomerSheet::CardTexts cardTexts() const;
 
-    // Group 1: personal data
-    QLineEdit* txtCliente;
-    QLineEdit* txtDataNasc;
-    QLineEdit* txtComuneNasc;
-    QComboBox* txtProvNasc;
-    QLineEdit* txtSesso;
-    QLineEdit* txtRecapito;
-    QLineEdit* txtIndirizzoRes;
-    QComboBox* txtProvRes;
-    QLineEdit* txtComuneRes;
-    QLineEdit* txtCapRes;
-    QLineEdit* txtEstremi;
-    // Group 2: telephones and e-mail
-    QLineEdit* txtTelCasa;
-    QLineEdit* txtTelUff;
-    QLineEdit* txtTelCel;
-    QLineEdit* txtFax;
-    QLineEdit* txtEmail;
-    // Group 3: identifiers
-    QLineEdit* txtCodFisc;
-    QLineEdit* txtCarta;
-    QLineEdit* txtScadeCarta;
-    QLineEdit* txtPartitaIva;
-    QLineEdit* txtIban;
-    // Group 4: document, services, rate and card
-    QLineEdit* txtDocumento;
-    QLineEdit* txtEnteRil;
-    QLineEdit* txtDataRil;
-    QLineEdit* txtServizi;
-    QLineEdit* txtTariffa;
-    QLineEdit* txtTessera;
-    // Group 5: open issues and notes
-    QLineEdit* txtQuestioni;
-    QCheckBox* chkRicontatta;
-    QLineEdit* txtNote;
-
-    QToolButton* btnEmail;
-    QToolButton* btnCodFisc;
-    QToolButton* btnCarta;
-    QToolButton* btnPartitaIva;
-    QToolButton* btnIban;
-
-    QToolButton* cmdNuovo;
-    QToolButton* cmdDuplica;
-    QToolButton* cmdFile;
-    QToolButton* cmdSalva;
-    QToolButton* cmdTrova;
-    QToolButton* cmdAnteprima;
-    QToolButton* cmdStampa;
-    QToolButton* cmdPDF;
-    QToolButton* cmdRicontatta;
-    QToolButton* cmdEsporta;
-    QToolButton* cmdGuida;
-    QToolButton* cmdEsci;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
-
-    QLabel* lblPosizione;
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
-    QLabel* panInfo;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createFields();
-    QWidget* createGroups();
-    QWidget* createCommandColumn();
-    QWidget* createBottomBar();
     void setUpFieldRules();
     void connectCommands();
 
-    // The text field or province box that edits a record field (Cliente .. Note).
-    QWidget* editor(int field) const;
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
     QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order
