@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/pricelist/pricecard.h"
+
+#include <QString>
+
+#include <optional>
+
+// The stock kept on the price-list cards: when an item is running out, and adding to or taking from it.
+namespace StockRules {
+
+// An item runs out when its stock is at most its low-stock threshold (0 and 0 runs out, 5 and 4 does
+// not). Nothing when either text is not a number.
+std::optional<bool> isLowStock(const QString& giacenza, const QString& sottoscorta);
+
+enum class Adjustment { Add, Subtract };
+
+// The stock after adding or subtracting `quantity` (empty texts count as zero), a whole number that may
+// be negative; TooLarge when it does not fit the card's stock field.
+PriceCard::Computed adjustedStock(const QString& stock, const QString& quantity, Adjustment adjustment);
+
+} // namespace StockRules
