@@ -91,7 +91,9 @@ private slots:
         QTest::newRow("unreadable cost") << "abc"
                                          << "3" << Status::NotANumber << "";
         QTest::newRow("unreadable stock") << "1"
-                                          << "\x02" << Status::NotANumber << "";
+                                          << "tre\x02" << Status::NotANumber << "";
+        QTest::newRow("control bytes alone count as empty") << "1"
+                                                            << "\x02" << Status::Ok << "0,00";
         QTest::newRow("cents cut off a long value") << "1234567,89"
                                                     << "12345678" << Status::Ok << "15241577639079,";
         QTest::newRow("beyond fifteen digits") << "999999999999999"
