@@ -7,6 +7,7 @@
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/shell.h"
+#include "gui/pricelist/frmservizi.h"
 
 ApplicationScreens::ApplicationScreens()
 {
@@ -18,6 +19,7 @@ ApplicationScreens::ApplicationScreens()
 
     // The applications of the main menu.
     Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));
+    Shell::setApplication(Shell::Application::Listino, add(std::make_unique<TfrmServizi>()));
     auto* menuRicevute = add(std::make_unique<TfrmMenuRicevute>());
     auto* ricevute = add(std::make_unique<TfrmRicevute>());
     menuRicevute->setNoteEditor(ricevute);

@@ -278,19 +278,8 @@ void TfrmClienti::exportArchive()
 
 void TfrmClienti::attachFiles()
 {
-    AttachmentSlots current;
-    for (int slot = 0; slot < AttachmentSlots::kCount; ++slot) {
-        current.files[size_t(slot)] = ShortText::trimmed(attachmentLabels().at(slot)->text());
-        current.descriptions[size_t(slot)] =
-            ShortText::trimmed(attachmentLabels().at(AttachmentSlots::kCount + slot)->text());
-    }
-    const std::optional<AttachmentSlots> edited = TfrmAllegaCartella::edit(this, QStringLiteral("clienti"), current);
-    if (!edited)
-        return;
-    for (int slot = 0; slot < AttachmentSlots::kCount; ++slot) {
-        attachmentLabels().at(slot)->setText(edited->files[size_t(slot)]);
-        attachmentLabels().at(AttachmentSlots::kCount + slot)->setText(edited->descriptions[size_t(slot)]);
-    }
+    TfrmAllegaCartella::editLabels(this, QStringLiteral("clienti"),
+                                   {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03});
 }
 
 void TfrmClienti::preview()

@@ -141,6 +141,24 @@ std::optional<AttachmentSlots> TfrmAllegaCartella::edit(QWidget* parent, const Q
     return screen.attachments();
 }
 
+void TfrmAllegaCartella::editLabels(QWidget* card, const QString& mode,
+                                    const std::array<QLabel*, 2 * AttachmentSlots::kCount>& labels)
+{
+    constexpr int n = AttachmentSlots::kCount;
+    AttachmentSlots current;
+    for (int slot = 0; slot < n; ++slot) {
+        current.files[size_t(slot)] = labels[size_t(slot)]->text();
+        current.descriptions[size_t(slot)] = labels[size_t(n + slot)]->text();
+    }
+    const std::optional<AttachmentSlots> edited = edit(card, mode, current);
+    if (!edited)
+        return;
+    for (int slot = 0; slot < n; ++slot) {
+        labels[size_t(slot)]->setText(edited->files[size_t(slot)]);
+        labels[size_t(n + slot)]->setText(edited->descriptions[size_t(slot)]);
+    }
+}
+
 void TfrmAllegaCartella::setAttachments(const AttachmentSlots& attachments)
 {
     for (int slot = 0; slot < AttachmentSlots::kCount; ++slot) {

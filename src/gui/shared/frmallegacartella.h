@@ -35,6 +35,10 @@ public:
     // Opens the screen for a card ("clienti" or "servizi") with its slots; the slots as the user
     // left them when applied, nothing when cancelled.
     static std::optional<AttachmentSlots> edit(QWidget* parent, const QString& mode, const AttachmentSlots& current);
+    // The same for a card that keeps its slots in six hidden labels (lblFile01..03, then lblDesc01..03): the
+    // labels' texts go in trimmed and the slots come back into them when applied.
+    static void editLabels(QWidget* card, const QString& mode,
+                           const std::array<QLabel*, 2 * AttachmentSlots::kCount>& labels);
 
     // The texts go into the fields trimmed, and come back trimmed.
     void setAttachments(const AttachmentSlots& attachments);

@@ -303,6 +303,8 @@ void TestMainMenu::startUpCreatesAndRegistersTheScreens()
     QVERIFY(Shell::application(Shell::Application::Anagrafica));
     QCOMPARE(Shell::application(Shell::Application::Anagrafica)->objectName(), QString("TfrmClienti"));
     QCOMPARE(Shell::application(Shell::Application::Note)->objectName(), QString("TfrmMenuRicevute"));
+    QCOMPARE(Shell::application(Shell::Application::Listino)->objectName(), QString("TfrmServizi"));
+    QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList).size(), 7);
     QVERIFY(GuideTexts::general().size() > 6);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

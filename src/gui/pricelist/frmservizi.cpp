@@ -1,0 +1,365 @@
+#include "gui/pricelist/frmservizi.h"
+
+#include "core/pricelist/pricecard.h"
+#include "core/store/records.h"
+#include "core/store/shorttext.h"
+#include "gui/platform/guide.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
+#include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/pricelistguide.h"
+#include "gui/shared/frmallegacartella.h"
+#include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/statushints.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using F = TRecServizio::Field;
+using Computed = PriceCard::Computed;
+
+const QString kDescriptionMissing = QStringLiteral(
+    "Attenzione: per salvare la scheda \u00E8 necessario indicare una descrizione del prodotto o servizio.");
+const QString kPriceMissing =
+    QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare l'importo del prodotto o servizio.");
+const QString kDuplicateUnsaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo che questa \u00E8 stata inserita in "
+    "archivio.");
+const QString kDuplicateReady =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
+                   "Salva per inserire la scheda in archivio.");
+const QString kValueTooLarge =
+    QStringLiteral("Attenzione: il valore della merce (costo x giacenza) \u00E8 troppo grande per essere registrato "
+                   "nella scheda.\n\r\n\rControllare il costo e la giacenza.");
+
+const char* const kStyle = R"(
+#TfrmServizi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3f7fb, stop:1 #e3ecf5); }
+#toolbar { background: #f8fafc; border-bottom: 1px solid #cfd8e2; }
+#toolbar QToolButton { color: #23415e; padding: 2px 4px; min-width: 58px; }
+#toolbar QToolButton:hover { background: #e4effa; border-radius: 5px; }
+QFrame[role="separator"] { color: #cfd8e2; }
+#lblPosizione { background: #ffffff; border: 1px solid #b9c6d3; border-radius: 4px; color: #1f5f99;
+                font-weight: bold; min-width: 54px; padding: 0 6px; }
+QFrame[role="section"] { background: #ffffff; border: 1px solid #c9d8e8; border-radius: 8px; }
+QFrame[role="section"] QLabel { background: transparent; border: none; }
+QLabel[role="sectionTitle"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
+                              border-bottom: 2px solid #d6e4f0; }
+QLabel[role="caption"] { color: #3b4a5a; }
+QFrame[role="section"] QLineEdit { min-height: 28px; padding: 0 5px; border: 1px solid #b8c7d6; border-radius: 3px;
+                                   background: #ffffff; selection-background-color: #1f5f99; }
+QFrame[role="section"] QLineEdit:focus { border: 1px solid #1f5f99; }
+#statusLine { background: #ffffff; border-top: 1px solid #c9d8e8; }
+#panInfo { color: #1f5f99; padding-left: 6px; }
+)";
+
+} // namespace
+
+TfrmServizi::TfrmServizi(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmServizi"));
+    setWindowTitle(QStringLiteral(" Brisella - Listino Prezzi"));
+    setStyleSheet(QString::fromLatin1(kStyle));
+
+    createControls();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(createToolbar());
+    root->addWidget(createSections(), 1);
+    root->addWidget(createStatusLine());
+    setUpFieldRules();
+
+    m_browser = new CardBrowser(this, lblPosizione,
+                                {&ArchivePaths::priceList, TRecServizio::Size,
+                                 [this](const QByteArray& record) { putRecord(record); },
+                                 [this] { return buildRecord(); }, Messages::Kind::Warning});
+    connectCommands();
+    setUpHints();
+    updateDialogCommands();
+    GuideTexts::setSection(GuideTexts::Section::PriceList, PriceListGuide::paragraphs());
+    setWindowState(Qt::WindowMaximized);
+}
+
+QList<QLineEdit*> TfrmServizi::fields() const
+{
+    static_assert(F::Descrizione == 0 && F::Ordine == PriceCard::kEditedFields - 1);
+    return {txtDescrizione,  txtPrezzo,   txtTipologia,   txtTempi, txtSupplementi, txtPersonale, txtNote,  txtMarca,
+            txtCollocazione, txtGiacenza, txtSottoscorta, txtCosto, txtValore,      txtFornitore, txtOrdine};
+}
+
+QList<QLabel*> TfrmServizi::attachmentLabels() const
+{
+    return {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+}
+
+// ---- Openers of the other screens ----------------------------------------------------------------------
+
+void TfrmServizi::setOpener(DialogOpener& slot, DialogOpener opener)
+{
+    slot = std::move(opener);
+    updateDialogCommands();
+}
+
+void TfrmServizi::setSearchOpener(DialogOpener opener)
+{
+    setOpener(m_searchOpener, std::move(opener));
+}
+
+void TfrmServizi::setLowStockListOpener(DialogOpener opener)
+{
+    setOpener(m_lowStockListOpener, std::move(opener));
+}
+
+void TfrmServizi::setPrintOpener(DialogOpener opener)
+{
+    setOpener(m_printOpener, std::move(opener));
+}
+
+void TfrmServizi::setExportOpener(DialogOpener opener)
+{
+    setOpener(m_exportOpener, std::move(opener));
+}
+
+void TfrmServizi::updateDialogCommands()
+{
+    cmdTrova->setVisible(bool(m_searchOpener));
+    cmdSottoscorta->setVisible(bool(m_lowStockListOpener));
+    cmdStampa->setVisible(bool(m_printOpener));
+    cmdEsporta->setVisible(bool(m_exportOpener));
+}
+
+void TfrmServizi::openDialog(const DialogOpener& opener)
+{
+    settleFocusedField();
+    if (opener)
+        opener(this);
+}
+
+// ---- Commands ------------------------------------------------------------------------------------------
+
+void TfrmServizi::connectCommands()
+{
+    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmServizi::newCard);
+    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmServizi::duplicate);
+    connect(cmdSalva, &QToolButton::clicked, this, &TfrmServizi::save);
+    connect(cmdTrova, &QToolButton::clicked, this, [this] { openDialog(m_searchOpener); });
+    connect(cmdFile, &QToolButton::clicked, this, &TfrmServizi::attachFiles);
+    connect(cmdStampa, &QToolButton::clicked, this, [this] { openDialog(m_printOpener); });
+    connect(cmdPrimo, &QToolButton::clicked, m_browser, &CardBrowser::first);
+    connect(cmdIndietro, &QToolButton::clicked, m_browser, &CardBrowser::previous);
+    connect(cmdAvanti, &QToolButton::clicked, m_browser, &CardBrowser::next);
+    connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
+    connect(cmdEsporta, &QToolButton::clicked, this, [this] { openDialog(m_exportOpener); });
+    connect(cmdSottoscorta, &QToolButton::clicked, this, [this] { openDialog(m_lowStockListOpener); });
+    connect(cmdGuida, &QToolButton::clicked, this,
+            [this] { showGuide(this, PriceListGuide::title(), PriceListGuide::paragraphs()); });
+    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnAggiungi, &QPushButton::clicked, this, [this] { adjustStock(true); });
+    connect(btnSottrai, &QPushButton::clicked, this, [this] { adjustStock(false); });
+    connect(btnValore, &QPushButton::clicked, this, [this] {
+        settleFocusedField();
+        computeValue();
+    });
+}
+
+void TfrmServizi::setUpHints()
+{
+    m_hints = new StatusHints(panInfo);
+    const QList<std::pair<QWidget*, const char*>> hints = {
+        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {cmdSalva, "Salva la scheda corrente."},
+        {cmdTrova, "Trova una scheda in archivio."},
+        {cmdFile, "Allega file alla scheda."},
+        {cmdStampa, "Stampa la scheda."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {cmdSottoscorta, "Visualizza l'elenco dei prodotti in esaurimento."},
+        {cmdGuida, "Visualizza la guida in linea."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {btnAggiungi, "Aggiorna la giacenza aggiungendo una certa quantit\u00E0."},
+        {btnSottrai, "Aggiorna la giacenza sottraendo una certa quantit\u00E0."},
+        {btnValore, "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+    };
+    for (const auto& [control, hint] : hints)
+        m_hints->add(control, QString::fromUtf8(hint));
+
+    // The background, the toolbar, the sections and their pictures empty the line.
+    m_hints->clearOver(this);
+    for (QFrame* frame : findChildren<QFrame*>()) {
+        if (!qobject_cast<QLabel*>(frame) && !frame->objectName().startsWith(QLatin1String("eff")))
+            m_hints->clearOver(frame);
+    }
+    for (QLabel* picture : findChildren<QLabel*>()) {
+        if (!picture->pixmap().isNull())
+            m_hints->clearOver(picture);
+    }
+}
+
+// ---- The record on screen ------------------------------------------------------------------------------
+
+void TfrmServizi::putRecord(const QByteArray& bytes)
+{
+    const TRecServizio record(bytes);
+    const QList<QLineEdit*> edits = fields();
+    for (int field = 0; field < edits.size(); ++field)
+        edits.at(field)->setText(record.text(field));
+    const QList<QLabel*> labels = attachmentLabels();
+    for (int slot = 0; slot < labels.size(); ++slot)
+        labels.at(slot)->setText(record.text(F::File01 + slot));
+}
+
+QByteArray TfrmServizi::buildRecord() const
+{
+    TRecServizio record;
+    const QList<QLineEdit*> edits = fields();
+    for (int field = 0; field < edits.size(); ++field)
+        record.setText(field, edits.at(field)->text());
+    const QList<QLabel*> labels = attachmentLabels();
+    for (int slot = 0; slot < labels.size(); ++slot)
+        record.setText(F::File01 + slot, labels.at(slot)->text());
+    return record.bytes();
+}
+
+void TfrmServizi::showItem(qint64 position, const QByteArray& record)
+{
+    putRecord(record);
+    lblPosizione->setText(QString::number(position));
+}
+
+void TfrmServizi::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown again from the main menu: a blank card; a window restored by the desktop keeps its card.
+    if (!event->spontaneous())
+        newCard();
+}
+
+void TfrmServizi::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Shell::returnToMainMenu(this);
+}
+
+void TfrmServizi::newCard()
+{
+    const QList<QLineEdit*> edits = fields();
+    for (int field = 0; field < edits.size(); ++field)
+        edits.at(field)->setText(PriceCard::blankText(field));
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    lblPosizione->clear();
+    txtDescrizione->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Numbers ---------------------------------------------------------------------------------------------
+
+void TfrmServizi::normaliseField(QLineEdit* field)
+{
+    const int recordField = int(fields().indexOf(field));
+    if (recordField >= 0)
+        field->setText(PriceCard::normalised(recordField, field->text()));
+}
+
+// A command clicked with the mouse does not take the focus: the field being edited is left here, so that
+// its normalisation runs before the command.
+void TfrmServizi::settleFocusedField()
+{
+    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()))
+        normaliseField(focused);
+    btnFocus->setFocus(Qt::OtherFocusReason);
+}
+
+// The value of the stock into txtValore. A cost or stock that cannot be read resets cost, stock and value;
+// a value too large for its field is refused with a message. False when no value was written.
+bool TfrmServizi::computeValue()
+{
+    for (QLineEdit* field : {txtCosto, txtGiacenza, txtValore}) {
+        if (ShortText::trimmed(field->text()).isEmpty())
+            field->setText(PriceCard::blankText(int(fields().indexOf(field))));
+    }
+    const Computed value = PriceCard::stockValue(txtCosto->text(), txtGiacenza->text());
+    switch (value.status) {
+    case Computed::Status::Ok:
+        txtValore->setText(value.text);
+        return true;
+    case Computed::Status::NotANumber:
+        txtCosto->setText(PriceCard::blankText(F::Costo));
+        txtGiacenza->setText(PriceCard::blankText(F::Giacenza));
+        txtValore->setText(PriceCard::blankText(F::Valore));
+        return true;
+    case Computed::Status::TooLarge:
+        Messages::warning(this, kValueTooLarge);
+        txtCosto->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return false;
+}
+
+// ---- Save, duplicate, stock, attachments ----------------------------------------------------------------
+
+void TfrmServizi::save()
+{
+    settleFocusedField();
+    if (ShortText::trimmed(txtDescrizione->text()).isEmpty()) {
+        Messages::warning(this, kDescriptionMissing);
+        txtDescrizione->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ShortText::trimmed(txtPrezzo->text()).isEmpty()) {
+        Messages::warning(this, kPriceMissing);
+        txtPrezzo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Every number in its stored form (empty ones take the blank card's text), then the value from them.
+    const QList<QLineEdit*> edits = fields();
+    for (int field = 0; field < edits.size(); ++field) {
+        if (PriceCard::numberKind(field) != PriceCard::NumberKind::Text)
+            normaliseField(edits.at(field));
+    }
+    if (!computeValue())
+        return;
+    m_browser->save();
+}
+
+void TfrmServizi::duplicate()
+{
+    settleFocusedField();
+    if (ShortText::trimmed(lblPosizione->text()).isEmpty()) {
+        Messages::warning(this, kDuplicateUnsaved);
+        return;
+    }
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    lblPosizione->clear();
+    if (m_browser->count() < 0)
+        return;
+    txtDescrizione->setFocus(Qt::OtherFocusReason);
+    Messages::information(this, kDuplicateReady);
+}
+
+void TfrmServizi::adjustStock(bool add)
+{
+    settleFocusedField();
+    if (ShortText::trimmed(txtGiacenza->text()).isEmpty())
+        txtGiacenza->setText(PriceCard::blankText(F::Giacenza));
+    TfrmGiacenza::adjust(this, add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract, txtGiacenza);
+}
+
+void TfrmServizi::attachFiles()
+{
+    settleFocusedField();
+    TfrmAllegaCartella::editLabels(this, QStringLiteral("servizi"),
+                                   {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03});
+}
