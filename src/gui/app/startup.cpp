@@ -19,6 +19,13 @@ ApplicationScreens::ApplicationScreens()
 
     // The applications of the main menu.
     Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));
+    // The price-list card's search, low-stock list, item print and export are wired by its setters once
+    // those screens exist; until then the command stays out of the card's toolbar:
+    //   servizi->setSearchOpener(...)        cmdTrova
+    //   servizi->setLowStockListOpener(...)  cmdSottoscorta
+    //   servizi->setPrintOpener(...)         cmdStampa
+    //   servizi->setExportOpener(...)        cmdEsporta
+    // An opener receives the card, which takes a chosen item with showItem(position, record).
     Shell::setApplication(Shell::Application::Listino, add(std::make_unique<TfrmServizi>()));
     auto* menuRicevute = add(std::make_unique<TfrmMenuRicevute>());
     auto* ricevute = add(std::make_unique<TfrmRicevute>());
