@@ -295,7 +295,7 @@ bool HoldsVatNumber(const QString& fiscalCodeField)
     return !fiscalCodeField.isEmpty() && allDigits(fiscalCodeField);
 }
 
-int VatCheckDigit(QStringView first10)
+int vatCheckDigit(QStringView first10)
 {
     int sum = 0;
     for (qsizetype i = 0; i < first10.size(); ++i) {
@@ -310,10 +310,10 @@ bool IsValidVatNumber(const QString& number)
 {
     if (number.size() != 11 || !allDigits(number))
         return false;
-    return VatCheckDigit(QStringView(number).left(10)) == digitValue(number[10]);
+    return vatCheckDigit(QStringView(number).left(10)) == digitValue(number[10]);
 }
 
-QString VatOfficeName(QStringView code)
+QString vatOfficeName(QStringView code)
 {
     if (code.size() != 3 || !allDigits(code))
         return QString();
@@ -337,7 +337,7 @@ Verdict CheckVatNumber(const QString& fieldText)
                                               "IVA che lo ha rilasciato."));
     return information(QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                                       "E' stato rilasciato dall'Ufficio IVA del Comune di ") +
-                       VatOfficeName(QStringView(number).mid(7, 3)) + u'.');
+                       vatOfficeName(QStringView(number).mid(7, 3)) + u'.');
 }
 
 // ---- Credit card ---------------------------------------------------------------------------------

@@ -29,10 +29,10 @@ Verdict CheckFiscalCode(const QString& fieldText);
 bool HoldsVatNumber(const QString& fiscalCodeField);
 
 // VAT number (partita IVA): 11 digits, the last the check digit of the first ten.
-int VatCheckDigit(QStringView first10);
+int vatCheckDigit(QStringView first10);
 bool IsValidVatNumber(const QString& number);
 // The issuing office of a three-digit code (digits 8 to 10 of the number); empty when it has none.
-QString VatOfficeName(QStringView code);
+QString vatOfficeName(QStringView code);
 Verdict CheckVatNumber(const QString& fieldText);
 
 // Credit card number. The Luhn test over the digits among the first 20 characters: the first digit

@@ -141,7 +141,7 @@ std::optional<double> ParseAmount(const QString& text)
     return value;
 }
 
-double RoundToPlaces(double value, int places)
+double roundToPlaces(double value, int places)
 {
     long double scale = 1.0L;
     for (int i = 0; i < places; ++i)
@@ -152,7 +152,7 @@ double RoundToPlaces(double value, int places)
 
 double ToTwoPlaces(double value)
 {
-    return RoundToPlaces(value, 2);
+    return roundToPlaces(value, 2);
 }
 
 QString AmountText(double value)
@@ -200,7 +200,7 @@ QString NormaliseNoteAmount(const QString& text)
     return PadDecimals(AmountText(ToTwoPlaces(*value)));
 }
 
-std::optional<double> SumOfAmounts(const QStringList& amounts)
+std::optional<double> sumOfAmounts(const QStringList& amounts)
 {
     long double sum = 0;
     for (const QString& amount : amounts) {
@@ -217,7 +217,7 @@ std::optional<double> SumOfAmounts(const QStringList& amounts)
 
 QString NoteTotalText(const QStringList& amounts)
 {
-    const auto sum = SumOfAmounts(amounts);
+    const auto sum = sumOfAmounts(amounts);
     if (!sum)
         return QStringLiteral("0,00");
     // The sum is first written with 15 significant digits, which takes away the error of adding
@@ -231,7 +231,7 @@ QString NormalisePriceAmount(const QString& text, int places)
     const auto value = ShortText::trimmed(text).isEmpty() ? std::nullopt : ParseAmount(text);
     if (!value)
         return QStringLiteral("0,00");
-    return AtLeastTwoDecimals(AmountText(RoundToPlaces(*value, places)));
+    return AtLeastTwoDecimals(AmountText(roundToPlaces(*value, places)));
 }
 
 QString NormaliseWholeNumber(const QString& text)
@@ -239,7 +239,7 @@ QString NormaliseWholeNumber(const QString& text)
     const auto value = ShortText::trimmed(text).isEmpty() ? std::nullopt : ParseAmount(text);
     if (!value)
         return QStringLiteral("0");
-    return AmountText(RoundToPlaces(*value, 0));
+    return AmountText(roundToPlaces(*value, 0));
 }
 
 } // namespace Numbers

@@ -18,9 +18,9 @@ std::optional<double> ParseAmount(const QString& text);
 // Rounds to `places` decimals, halves up: floor(v * 10^places + 0.5) / 10^places, with the product and
 // the sum in 80-bit extended precision. Since a double holds most decimal fractions only approximately,
 // a third decimal 5 is not always rounded up: 0.125 gives 0.13 but 1.005 gives 1.00.
-double RoundToPlaces(double value, int places);
+double roundToPlaces(double value, int places);
 
-// Rounding of an amount to cents (RoundToPlaces with 2 places).
+// Rounding of an amount to cents (roundToPlaces with 2 places).
 double ToTwoPlaces(double value);
 
 // The shortest decimal text of the value with at most 15 significant digits, comma separator, no
@@ -41,7 +41,7 @@ QString NormaliseNoteAmount(const QString& text);
 
 // The sum of amount texts in extended precision; an empty (blank) text counts 0. No value when any
 // text is not a number.
-std::optional<double> SumOfAmounts(const QStringList& amounts);
+std::optional<double> sumOfAmounts(const QStringList& amounts);
 
 // The total of a note's amount fields as shown under them: the sum written with AmountText, read
 // back, rounded to cents and padded to two decimals; "0,00" when any amount is not a number.

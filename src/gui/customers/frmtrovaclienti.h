@@ -10,8 +10,6 @@
 #include <array>
 #include <optional>
 
-class QLineEdit;
-class TfrmClienti;
 
 // The customer search: up to ten filters, then one line per customer matching all the filters in use. A
 // double-click hands the customer over according to lblMemory: "clienti" puts it on the customer card,

@@ -41,7 +41,6 @@ void CardBrowser::read(TArchivio& archive, qint64 position)
     archive.Close();
     m_binding.showRecord(record);
     m_lblPosizione->setText(QString::number(position));
-    emit recordShown(position);
 }
 
 void CardBrowser::browse(Move move)

@@ -49,10 +49,6 @@ public:
     // 0 when lblPosizione is empty.
     qint64 position() const;
 
-signals:
-    // A stored record has just been put on the card.
-    void recordShown(qint64 position);
-
 private:
     enum class Move { First, Previous, Next, Last };
     void browse(Move move);

@@ -188,14 +188,14 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, office);
-        QCOMPARE(VatOfficeName(code), office);
+        QCOMPARE(vatOfficeName(code), office);
     }
 
     void vatOfficeTableHas104Entries()
     {
         int named = 0;
         for (int code = 0; code <= 999; ++code)
-            named += VatOfficeName(QString::number(code).rightJustified(3, u'0')).isEmpty() ? 0 : 1;
+            named += vatOfficeName(QString::number(code).rightJustified(3, u'0')).isEmpty() ? 0 : 1;
         QCOMPARE(named, 104);
     }
 

@@ -107,7 +107,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, places);
         QFETCH(double, rounded);
-        QCOMPARE(RoundToPlaces(value, places), rounded);
+        QCOMPARE(Numbers::roundToPlaces(value, places), rounded);
     }
 
     void amountText_data()

@@ -6,8 +6,8 @@
 #include "gui/app/frmpassword.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,7 +16,7 @@
 
 // The shell's screens as start-up makes them, over a fresh program folder holding the installed
 // password file; every message is recorded instead of shown.
-struct ShellScreens : MessageLog
+struct ShellScreens : TestSeams
 {
     TestFolder folder;
     TfrmPassword login;
@@ -29,8 +29,6 @@ struct ShellScreens : MessageLog
         login.setChangePasswordScreen(&cambia);
         Shell::setMainMenu(&avvio);
     }
-
-    ~ShellScreens() { Shell::setMainMenu(nullptr); }
 
     static void activate(QWidget* screen)
     {

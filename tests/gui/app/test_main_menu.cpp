@@ -1,4 +1,5 @@
 #include "screensfixture.h"
+#include "support/guitestbase.h"
 
 #include "core/store/programfolder.h"
 #include "gui/app/frminfo.h"
@@ -41,7 +42,6 @@ protected:
 struct MenuFixture : ShellScreens
 {
     AppScreen clienti, servizi, note;
-    QStringList opened;
     QList<QPointer<QDialog>> dialogs;
     QList<QString> dialogClasses;
 
@@ -50,22 +50,12 @@ struct MenuFixture : ShellScreens
         Shell::setApplication(Shell::Application::Anagrafica, &clienti);
         Shell::setApplication(Shell::Application::Listino, &servizi);
         Shell::setApplication(Shell::Application::Note, &note);
-        TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
-        Dialogs::setExecHandler([this](QDialog* dialog) {
+        answerDialogs([this](QDialog* dialog) {
             dialogs.append(dialog);
             dialogClasses.append(dialog->metaObject()->className());
             return int(QDialog::Accepted);
         });
         avvio.show();
-    }
-
-    ~MenuFixture()
-    {
-        for (Shell::Application app :
-             {Shell::Application::Anagrafica, Shell::Application::Listino, Shell::Application::Note})
-            Shell::setApplication(app, nullptr);
-        TMisc::setOpenHandler({});
-        Dialogs::resetHandlers();
     }
 
     void click(const char* picture)
@@ -78,7 +68,7 @@ struct MenuFixture : ShellScreens
 
 } // namespace
 
-class TestMainMenu : public QObject
+class TestMainMenu : public GuiTestBase
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "screensfixture.h"
+#include "support/guitestbase.h"
 
 #include "gui/widgets/picturebutton.h"
 
@@ -40,7 +41,7 @@ void submitChange(ShellScreens& s, const QString& oldPassword, const QString& ne
 
 } // namespace
 
-class TestPasswordScreens : public QObject
+class TestPasswordScreens : public GuiTestBase
 {
     Q_OBJECT
 

@@ -1,7 +1,8 @@
 #include "gui/checks/checkscreens.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "support/messagelog.h"
+#include "support/guitestbase.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,21 +56,17 @@ const QString kVatLength = "Attenzione: la partita IVA deve essere composta da 1
 
 } // namespace
 
-class TestCheckScreens : public QObject
+class TestCheckScreens : public GuiTestBase
 {
     Q_OBJECT
 
-    std::optional<MessageLog> m_messages;
+    std::optional<TestSeams> m_messages;
+
+protected:
+    void initTest() override { m_messages.emplace(); }
+    void cleanupTest() override { m_messages.reset(); }
 
 private slots:
-    void init() { m_messages.emplace(); }
-
-    void cleanup()
-    {
-        m_messages.reset();
-        Dialogs::resetHandlers();
-    }
-
     void layout_data()
     {
         QTest::addColumn<QString>("screen");

@@ -4,8 +4,8 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,19 +14,9 @@
 #include <utility>
 
 // A program folder of its own, with every message, question, opened link and dialog recorded.
-struct CustomerFixture : MessageLog
+struct CustomerFixture : TestSeams
 {
     using Shown = ::Shown;
-
-    CustomerFixture()
-    {
-        TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
-    }
-    ~CustomerFixture()
-    {
-        TMisc::setOpenHandler(nullptr);
-        Dialogs::resetHandlers();
-    }
 
     static TRecCliente customer(std::initializer_list<std::pair<TRecCliente::Field, QString>> fields,
                                 bool recontact = false)
@@ -54,8 +44,5 @@ struct CustomerFixture : MessageLog
         return TRecCliente(archive().mid((position - 1) * TRecCliente::Size, TRecCliente::Size));
     }
 
-    Shown last() const { return shown.isEmpty() ? Shown{} : shown.last(); }
-
     TestFolder folder;
-    QStringList opened;
 };

@@ -1,4 +1,5 @@
 #include "customerfixture.h"
+#include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
 #include "gui/customers/frmclienti.h"
@@ -112,7 +113,7 @@ QByteArray noise(int size)
 
 } // namespace
 
-class TestCustomerLists : public QObject
+class TestCustomerLists : public GuiTestBase
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "customerfixture.h"
+#include "support/guitestbase.h"
 
 #include "core/clock.h"
 #include "core/store/archivio.h"
@@ -59,12 +60,14 @@ struct Card
 
 } // namespace
 
-class TestFrmClienti : public QObject
+class TestFrmClienti : public GuiTestBase
 {
     Q_OBJECT
 
+protected:
+    void initTest() override { TestSeams::setNow(QDateTime(QDate(2015, 5, 3), QTime(10, 20, 30))); }
+
 private slots:
-    void init() { Clock::setForTesting(QDateTime(QDate(2015, 5, 3), QTime(10, 20, 30))); }
     void startsOnAnEmptyNewCard();
     void savesANewCustomerThenRewritesIt();
     void savesEveryFieldAtItsOffset();

@@ -1,4 +1,5 @@
 #include "customerfixture.h"
+#include "support/guitestbase.h"
 
 #include "gui/customers/frmclienti.h"
 #include "gui/customers/frmexpclienti.h"
@@ -48,7 +49,7 @@ QString cell(const QAbstractItemModel* model, int row, int column)
 
 } // namespace
 
-class TestFrmExpClienti : public QObject
+class TestFrmExpClienti : public GuiTestBase
 {
     Q_OBJECT
 

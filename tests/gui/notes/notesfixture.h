@@ -7,8 +7,8 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,31 +23,19 @@ inline const QDate kToday(2016, 3, 9);
 
 // A fresh program folder with the clock on 9 March 2016; every message is recorded and every modal
 // dialog is handed to `onDialog` instead of being shown. A stand-in main menu receives the closing screens.
-struct NotesWorld : MessageLog
+struct NotesWorld : TestSeams
 {
     TestFolder folder;
     QWidget mainMenu;
-    std::function<int(QDialog*)> onDialog;
-    QList<QString> dialogsOpened;
 
     NotesWorld()
     {
-        Clock::setForTesting(QDateTime(kToday, QTime(10, 30)));
+        setNow(QDateTime(kToday, QTime(10, 30)));
         Shell::setMainMenu(&mainMenu);
-        Dialogs::setExecHandler([this](QDialog* dialog) {
-            dialogsOpened.append(dialog->objectName());
-            return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-        });
+        answerDialogs();
     }
 
-    ~NotesWorld()
-    {
-        Dialogs::resetHandlers();
-        Shell::setMainMenu(nullptr);
-        Clock::setForTesting(QDateTime());
-    }
-
-    Shown lastShown() const { return shown.isEmpty() ? Shown{Messages::Kind::Plain, QString()} : shown.last(); }
+    Shown lastShown() const { return last(); }
 
     // Appends notes numbered 1..count to the year's archive, with the given paid flag text.
     void storeNotes(const QString& year, int count, const QString& paid = kNo) const

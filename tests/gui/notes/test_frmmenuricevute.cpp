@@ -1,6 +1,7 @@
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/widgets/picture.h"
 #include "notesfixture.h"
+#include "support/guitestbase.h"
 
 #include <QPushButton>
 
@@ -33,7 +34,7 @@ void clickPicture(QWidget* picture)
 
 } // namespace
 
-class TestFrmMenuRicevute : public QObject
+class TestFrmMenuRicevute : public GuiTestBase
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include "gui/notes/frmnumerazione.h"
 #include "gui/platform/guide.h"
 #include "notesfixture.h"
+#include "support/guitestbase.h"
 
 #include <QCalendarWidget>
 #include <QListView>
@@ -27,7 +28,7 @@ QByteArray shortText(const QByteArray& latin1)
 
 } // namespace
 
-class TestFrmRicevute : public QObject
+class TestFrmRicevute : public GuiTestBase
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
+#include "support/guitestbase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +47,7 @@ private:
 
 } // namespace
 
-class TestMessages : public QObject
+class TestMessages : public GuiTestBase
 {
     Q_OBJECT
 

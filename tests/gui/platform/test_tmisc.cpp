@@ -1,10 +1,11 @@
 #include "gui/platform/tmisc.h"
+#include "support/guitestbase.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtTest>
 
-class TestTMisc : public QObject
+class TestTMisc : public GuiTestBase
 {
     Q_OBJECT
 

@@ -2,9 +2,10 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/print/frmlogo.h"
+#include "support/guitestbase.h"
 
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ QImage solid(const QSize& size, const QColor& colour)
 
 } // namespace
 
-class TestFrmLogo : public QObject
+class TestFrmLogo : public GuiTestBase
 {
     Q_OBJECT
 
@@ -201,7 +202,7 @@ void TestFrmLogo::unwritableLogoIsReportedAndFileKept()
     TestFolder folder;
     // A folder in the way of Logo.bmp: no file can take its place.
     QVERIFY(QDir(folder.path()).mkdir("Logo.bmp"));
-    MessageLog messages;
+    TestSeams messages;
     const int result = runLogoWindow([](TfrmLogo& window) {
         window.btnCancLogo->click();
         window.btnApplica->click();

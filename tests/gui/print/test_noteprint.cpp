@@ -4,11 +4,12 @@
 #include "gui/platform/reportprinting.h"
 #include "gui/print/frmanteprimaricevuta.h"
 #include "gui/print/frmstamparicevuta.h"
+#include "support/guitestbase.h"
 
 #include "../../core/report/pdftext.h"
 #include "../../core/report/samplenote.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -56,12 +57,11 @@ bool isReddish(const QColor& colour)
 
 } // namespace
 
-class TestNotePrint : public QObject
+class TestNotePrint : public GuiTestBase
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Dialogs::resetHandlers(); }
     void windowsHaveTheirCaptionsAndButtons();
     void printWindowPrintsBothCopiesWithTheStoredLogo();
     void cancelPrintsNothing();
@@ -104,7 +104,7 @@ void TestNotePrint::printWindowPrintsBothCopiesWithTheStoredLogo()
     QVERIFY(red.save(folder.file("Logo.bmp"), "BMP"));
     const QString pdf = folder.file("stampa.pdf");
     PdfPrinter printer(pdf);
-    MessageLog messages;
+    TestSeams messages;
     int result = -1;
     Dialogs::setExecHandler([&](QDialog* dialog) {
         dialog->findChild<QPushButton*>("btnStampa")->click();
@@ -140,7 +140,7 @@ void TestNotePrint::cancelPrintsNothing()
     QCOMPARE(printer.asked, 0);
 
     // Cancelling the printer dialog itself prints nothing and says nothing.
-    MessageLog messages;
+    TestSeams messages;
     Dialogs::setPrintHandler([](QPrinter*) { return false; });
     QVERIFY(!printReport(nullptr, NoteSheet::report(sampleNote(), QImage()), 1));
     QVERIFY(messages.shown.isEmpty());
@@ -161,7 +161,7 @@ void TestNotePrint::printerFailureIsReported()
 {
     TestFolder folder;
     PdfPrinter printer(folder.file("manca/stampa.pdf"));
-    MessageLog messages;
+    TestSeams messages;
     QVERIFY(!printReport(nullptr, NoteSheet::report(sampleNote(), QImage()), 1));
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
@@ -236,7 +236,7 @@ void TestNotePrint::previewOpensWithTheWholePageWidthInView()
 void TestNotePrint::pdfExportFailureIsReported()
 {
     TestFolder folder;
-    MessageLog messages;
+    TestSeams messages;
     const Report report = NoteSheet::report(sampleNote(), QImage());
     QVERIFY(exportReportPdf(report, folder.file("nota.pdf"), "Nota", "Nota di tintoria"));
     QVERIFY(messages.shown.isEmpty());

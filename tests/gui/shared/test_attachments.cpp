@@ -4,6 +4,7 @@
 #include "gui/shared/attachmentfolder.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/picture.h"
+#include "support/guitestbase.h"
 #include "support/testfolder.h"
 
 #include <QDir>
@@ -35,13 +36,15 @@ QByteArray readFile(const QString& path)
 
 } // namespace
 
-class TestAttachments : public QObject
+class TestAttachments : public GuiTestBase
 {
     Q_OBJECT
 
+protected:
+    void initTest() override;
+    void cleanupTest() override;
+
 private slots:
-    void init();
-    void cleanup();
     void safeNames_data();
     void safeNames();
     void openingShowsTheCardSlots();
@@ -65,7 +68,7 @@ private:
     QStringList m_opened;
 };
 
-void TestAttachments::init()
+void TestAttachments::initTest()
 {
     m_folder.emplace();
     m_outside.emplace();
@@ -85,11 +88,8 @@ void TestAttachments::init()
     TMisc::setOpenHandler([this](const QString& url) { m_opened.append(url); });
 }
 
-void TestAttachments::cleanup()
+void TestAttachments::cleanupTest()
 {
-    Messages::setResponder(nullptr);
-    Dialogs::resetHandlers();
-    TMisc::setOpenHandler(nullptr);
     m_folder.reset();
     m_outside.reset();
 }

@@ -6,8 +6,9 @@
 #include "gui/platform/tmisc.h"
 #include "gui/shared/spreadsheetexportscreen.h"
 #include "gui/widgets/picturebutton.h"
-#include "support/messagelog.h"
+#include "support/guitestbase.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -64,13 +65,15 @@ const QByteArray kHeaderRow = "<tr><td style=\"text-align: left; font-weight: bo
 
 } // namespace
 
-class TestExportScreen : public QObject
+class TestExportScreen : public GuiTestBase
 {
     Q_OBJECT
 
+protected:
+    void initTest() override;
+    void cleanupTest() override;
+
 private slots:
-    void init();
-    void cleanup();
     void previewShowsOneNumberedRowPerRecord();
     void onlyEditableColumnsCanBeEdited();
     void exportWritesTheGridAndOffersToOpenIt();
@@ -83,11 +86,11 @@ private slots:
 
 private:
     std::optional<TestFolder> m_folder;
-    std::optional<MessageLog> m_messages; // answers Yes when no answer is queued
+    std::optional<TestSeams> m_messages; // answers Yes when no answer is queued
     QStringList m_opened;
 };
 
-void TestExportScreen::init()
+void TestExportScreen::initTest()
 {
     m_folder.emplace();
     m_messages.emplace();
@@ -95,10 +98,9 @@ void TestExportScreen::init()
     TMisc::setOpenHandler([this](const QString& url) { m_opened.append(url); });
 }
 
-void TestExportScreen::cleanup()
+void TestExportScreen::cleanupTest()
 {
     m_messages.reset();
-    TMisc::setOpenHandler(nullptr);
     m_folder.reset();
 }
 

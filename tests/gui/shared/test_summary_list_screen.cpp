@@ -4,8 +4,9 @@
 #include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/shared/summarylistscreen.h"
-#include "support/messagelog.h"
+#include "support/guitestbase.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,13 +60,15 @@ void doubleClickRow(QListView* list, int row)
 
 } // namespace
 
-class TestSummaryListScreen : public QObject
+class TestSummaryListScreen : public GuiTestBase
 {
     Q_OBJECT
 
+protected:
+    void initTest() override;
+    void cleanupTest() override;
+
 private slots:
-    void init();
-    void cleanup();
     void fillsSortedLinesOfSelectedRecordsWhenShown();
     void quickFindCyclesAndSelects();
     void quickFindOnEmptyListSaysSo();
@@ -79,19 +82,18 @@ private slots:
 
 private:
     std::optional<TestFolder> m_folder;
-    std::optional<MessageLog> m_messages;
+    std::optional<TestSeams> m_messages;
 };
 
-void TestSummaryListScreen::init()
+void TestSummaryListScreen::initTest()
 {
     m_folder.emplace();
     m_messages.emplace();
 }
 
-void TestSummaryListScreen::cleanup()
+void TestSummaryListScreen::cleanupTest()
 {
     m_messages.reset();
-    Dialogs::resetHandlers();
     m_folder.reset();
 }
 

@@ -1,9 +1,10 @@
 #include "core/store/archivio.h"
 #include "gui/platform/messages.h"
 #include "gui/widgets/cardbrowser.h"
+#include "support/guitestbase.h"
 #include "support/injectedfault.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ QByteArray recordOf(const QString& text)
     return text.toLatin1().leftJustified(R, ' ');
 }
 
-// A one-field card over a file of 8-byte records.
-struct Card : MessageLog
+// A one-field card over a file of 8-byte records; the test's TestSeams records its messages.
+struct Card
 {
     explicit Card(const QString& path)
         : browser(&screen, &position,
@@ -35,7 +36,7 @@ struct Card : MessageLog
 };
 } // namespace
 
-class TestCardBrowser : public QObject
+class TestCardBrowser : public GuiTestBase
 {
     Q_OBJECT
 
@@ -119,6 +120,7 @@ private slots:
         QFETCH(bool, emptyMessage);
 
         TestFolder folder;
+        TestSeams seams;
         QByteArray bytes;
         for (int i = 1; i <= records; ++i)
             bytes += recordOf(QStringLiteral("rec%1").arg(i));
@@ -141,15 +143,16 @@ private slots:
         QCOMPARE(card.position.text(), endPosition);
         if (endPosition != startPosition && !endPosition.isEmpty())
             QCOMPARE(card.field.text(), QStringLiteral("rec%1").arg(endPosition));
-        QCOMPARE(card.shown.size(), emptyMessage ? 1 : 0);
+        QCOMPARE(seams.shown.size(), emptyMessage ? 1 : 0);
         if (emptyMessage)
-            QCOMPARE(card.shown.first(), (Shown{Messages::Kind::Information, kArchiveEmptyMessage}));
+            QCOMPARE(seams.shown.first(), (Shown{Messages::Kind::Information, kArchiveEmptyMessage}));
         QCOMPARE(folder.read("c.pro"), bytes); // browsing never writes
     }
 
     void saveAppendsThenOverwrites()
     {
         TestFolder folder;
+        TestSeams seams;
         Card first(folder.file("new.pro"));
         first.field.setText("uno");
         QVERIFY(first.browser.save());
@@ -162,27 +165,28 @@ private slots:
         card.field.setText("three");
         QVERIFY(card.browser.save());
         QCOMPARE(card.position.text(), QString("3"));
-        QCOMPARE(card.shown.last().text, kRecordInsertedMessage);
+        QCOMPARE(seams.shown.last().text, kRecordInsertedMessage);
 
         card.position.setText("1");
         card.field.setText("uno");
         QVERIFY(card.browser.save());
         QCOMPARE(card.position.text(), QString("1"));
-        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
+        QCOMPARE(seams.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
         QCOMPARE(folder.read("c.pro"), recordOf("uno") + recordOf("two") + recordOf("three"));
     }
 
     void failedSaveKeepsTheScreenAndWarns()
     {
         TestFolder folder;
+        TestSeams seams;
         Card card(folder.path() + "missing-folder/c.pro");
         card.field.setText("x");
         QVERIFY(!card.browser.save());
         QCOMPARE(card.position.text(), QString());
-        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
+        QCOMPARE(seams.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
 
         card.browser.first();
-        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
+        QCOMPARE(seams.shown.last(), (Shown{Messages::Kind::Error, kArchiveFailureMessage}));
         QCOMPARE(card.field.text(), QString("x"));
     }
 
@@ -191,6 +195,7 @@ private slots:
     void unsyncedSaveKeepsTheCardOnTheWrittenRecord()
     {
         TestFolder folder;
+        TestSeams seams;
         folder.write("c.pro", recordOf("one") + recordOf("two"));
         Card card(folder.file("c.pro"));
         card.field.setText("three");
@@ -198,11 +203,11 @@ private slots:
             InjectedFault fault(PlatformFile::Testing::Fault::Sync);
             QVERIFY(!card.browser.save());
         }
-        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
+        QCOMPARE(seams.shown.last(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
         QCOMPARE(card.position.text(), QString("3"));
 
         QVERIFY(card.browser.save());
-        QCOMPARE(card.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
+        QCOMPARE(seams.shown.last(), (Shown{Messages::Kind::Information, kRecordSavedMessage}));
         QCOMPARE(folder.read("c.pro"), recordOf("one") + recordOf("two") + recordOf("three"));
     }
 };

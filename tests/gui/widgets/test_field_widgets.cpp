@@ -1,5 +1,6 @@
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
+#include "support/guitestbase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,7 @@
 #include <QMimeData>
 #include <QTest>
 
-class TestFieldWidgets : public QObject
+class TestFieldWidgets : public GuiTestBase
 {
     Q_OBJECT
 

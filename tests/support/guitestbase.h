@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/testseams.h"
+
+#include <QObject>
+
+// The base of every GUI test class: before and after each test function every seam of the program is put
+// back to its real state, whatever the test did or however it failed. A test class that needs its own
+// per-test set-up overrides initTest() and cleanupTest() rather than declaring init() and cleanup().
+class GuiTestBase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual void initTest() {}
+    virtual void cleanupTest() {}
+
+private slots:
+    void init()
+    {
+        TestSeams::resetAll();
+        initTest();
+    }
+    void cleanup()
+    {
+        cleanupTest();
+        TestSeams::resetAll();
+    }
+};
