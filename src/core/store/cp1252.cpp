@@ -1,7 +1,12 @@
 #include "core/store/cp1252.h"
 
 #include <QList>
-#include <QStringView>
+
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -12,15 +17,71 @@ constexpr char16_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char bestFit(char32_t codePoint)
+// Every script to Latin, then plain letters for whatever Latin the code page still lacks (Ł, ő, ě),
+// so the letters the code page has (ë, ß, š) are kept.
+std::unique_ptr<icu::Transliterator> makeTransliterator()
 {
-    const QString decomposed = QString::fromUcs4(&codePoint, 1).normalized(QString::NormalizationForm_D);
-    if (!decomposed.isEmpty() && decomposed.size() > 1) {
-        const int base = Cp1252::byteFor(decomposed.at(0).unicode());
-        if (base >= 0)
-            return char(base);
+    QString codePage = QStringLiteral("[^\\u0000-\\u007F\\u00A0-\\u00FF");
+    for (char16_t c : kHighControls)
+        codePage += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    codePage += u']';
+    const QString id = QStringLiteral("Any-Latin; ") + codePage + QStringLiteral(" Latin-ASCII");
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
+        icu::UnicodeString(reinterpret_cast<const UChar*>(id.utf16()), int32_t(id.size())), UTRANS_FORWARD, parseError,
+        status));
+    return U_SUCCESS(status) ? std::move(transliterator) : nullptr;
+}
+
+// Without ICU's data: the bare letter of an accented one (ő -> o), else the text as it is.
+QString strippedOfAccents(const QString& run)
+{
+    QString bare;
+    for (char32_t codePoint : run.toUcs4()) {
+        const QString decomposed = QString::fromUcs4(&codePoint, 1).normalized(QString::NormalizationForm_D);
+        bare +=
+            decomposed.size() > 1 && Cp1252::byteFor(decomposed.at(0).unicode()) >= 0 ? decomposed.left(1) : decomposed;
     }
-    return '?';
+    return bare;
+}
+
+// The Latin stand-in of a run of characters that the code page lacks.
+QString transliterated(const QString& run)
+{
+    // ICU transliterators are not to be shared between threads; each thread makes its own once.
+    thread_local const std::unique_ptr<icu::Transliterator> transliterator = makeTransliterator();
+    if (!transliterator)
+        return strippedOfAccents(run);
+    icu::UnicodeString text(reinterpret_cast<const UChar*>(run.utf16()), int32_t(run.size()));
+    transliterator->transliterate(text);
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Appends `text` (composed first, so a letter followed by a combining accent is one character) with
+// every run of characters outside the code page replaced by its transliteration.
+void appendTransliterating(QByteArray& bytes, QStringView text, qsizetype maxBytes, char unmapped)
+{
+    const QList<uint> codePoints = text.toString().normalized(QString::NormalizationForm_C).toUcs4();
+    qsizetype i = 0;
+    while (i < codePoints.size() && bytes.size() < maxBytes) {
+        const int byte = Cp1252::byteFor(codePoints[i]);
+        if (byte >= 0) {
+            bytes.append(char(byte));
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < codePoints.size() && Cp1252::byteFor(codePoints[end]) < 0)
+            ++end;
+        const QString standIn =
+            transliterated(QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData() + i), end - i));
+        for (char32_t codePoint : standIn.toUcs4()) {
+            const int fit = Cp1252::byteFor(codePoint);
+            bytes.append(fit >= 0 ? char(fit) : unmapped);
+        }
+        i = end;
+    }
 }
 
 } // namespace
@@ -54,14 +115,29 @@ QString decode(const QByteArray& bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
-QByteArray encode(const QString& text)
+QByteArray encode(QStringView text, qsizetype maxBytes, char unmapped)
 {
+    const qsizetype limit = maxBytes < 0 ? std::numeric_limits<qsizetype>::max() : maxBytes;
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (char32_t codePoint : text.toUcs4()) {
-        const int byte = byteFor(codePoint);
-        bytes.append(byte >= 0 ? char(byte) : bestFit(codePoint));
+    bytes.reserve(std::min(text.size(), limit));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = byteFor(text[i].unicode());
+        // The first character not kept still counts when it is a combining accent of the last one kept.
+        if (byte >= 0 && bytes.size() == limit)
+            break;
+        if (byte < 0) {
+            // The character before may take a combining accent that follows it: start from it again.
+            if (i > 0) {
+                --i;
+                bytes.chop(1);
+            }
+            appendTransliterating(bytes, text.mid(i), limit, unmapped);
+            break;
+        }
+        bytes.append(char(byte));
     }
+    if (bytes.size() > limit)
+        bytes.truncate(limit);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Windows-1252, the code page of every text the program stores.
 namespace Cp1252 {
@@ -10,9 +11,10 @@ namespace Cp1252 {
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype length);
 
-// Encodes with a best fit: a character outside the code page loses its accent when the bare letter
-// exists (ő -> o), anything else becomes '?'. One character always gives one byte.
-QByteArray encode(const QString& text);
+// Encodes with a best fit: a character outside the code page becomes its Latin transliteration where
+// one exists (Ł -> L, ő -> o, Ж -> Z), `unmapped` where nothing fits. With `maxBytes` the conversion
+// stops once it has that many bytes, so a long text costs no more than the part that is kept.
+QByteArray encode(QStringView text, qsizetype maxBytes = -1, char unmapped = '?');
 
 // The byte for one code point, or -1 when the code page lacks it.
 int byteFor(char32_t codePoint);

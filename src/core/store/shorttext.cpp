@@ -7,20 +7,31 @@
 
 namespace ShortText {
 
-QString trimmed(const QString& text)
+namespace {
+
+QStringView trimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
+    while (begin < end && text[begin].unicode() <= 32)
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
+    while (end > begin && text[end - 1].unicode() <= 32)
         --end;
     return text.mid(begin, end - begin);
 }
 
+} // namespace
+
+QString trimmed(const QString& text)
+{
+    const QStringView kept = trimmedView(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
 void store(char* field, int capacity, const QString& text)
 {
-    const QByteArray bytes = Cp1252::encode(trimmed(text)).left(capacity);
+    // Only what the field keeps is converted.
+    const QByteArray bytes = Cp1252::encode(trimmedView(text), capacity);
     std::memset(field, 0, size_t(capacity) + 1);
     field[0] = char(bytes.size());
     std::memcpy(field + 1, bytes.constData(), size_t(bytes.size()));

@@ -1,5 +1,6 @@
 #include "gui/shared/attachmentfolder.h"
 
+#include "core/store/attachmentname.h"
 #include "core/store/programfolder.h"
 #include "core/store/shorttext.h"
 
@@ -23,7 +24,7 @@ bool isSafeName(const QString& name)
 
 QString nameFor(const QString& chosenPath)
 {
-    const QString name = ShortText::trimmed(QFileInfo(chosenPath).fileName());
+    const QString name = AttachmentName::storedForm(QFileInfo(chosenPath).fileName());
     return isSafeName(name) ? name : QString();
 }
 

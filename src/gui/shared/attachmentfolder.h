@@ -13,8 +13,9 @@ QString path();
 // True when `name` is a usable bare file name.
 bool isSafeName(const QString& name);
 
-// The name under which a chosen file is attached: its name without folder, trimmed. Empty when that
-// is not a usable name.
+// The name under which a chosen file is attached: its name without folder, as the record will store it
+// (AttachmentName::storedForm), so the copy in the folder and the stored name are the same file. Empty
+// when that is not a usable name.
 QString nameFor(const QString& chosenPath);
 
 // The attached file of that name in the folder, or an empty text for a name that is not safe.

@@ -22,6 +22,10 @@ namespace {
 const QString kOverwriteQuestion =
     QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
                    "Si vuole sovrascrivere il file esistente?");
+const QString kNameRefused =
+    QStringLiteral("Attenzione: il nome del file scelto non può essere usato per un documento allegato.");
+const QString kCopyFailed =
+    QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.");
 const QString kDialogTitle = QStringLiteral("Selezionare il file da allegare:");
 // Every file, also those without an extension.
 const QString kDialogFilter = QStringLiteral("Tutti i file (*)");
@@ -183,13 +187,19 @@ void TfrmAllegaCartella::browse(int slot)
     if (chosen.isEmpty())
         return;
     const QString name = AttachmentFolder::nameFor(chosen);
-    if (name.isEmpty())
-        return; // no bare name to keep it under
+    if (name.isEmpty()) {
+        Messages::warning(this, kNameRefused);
+        return;
+    }
+    const QString previous = m_slots[slot].file->text();
     m_slots[slot].file->setText(name);
     if (QFileInfo::exists(AttachmentFolder::fileOf(name)) && !Messages::question(this, kOverwriteQuestion))
         return;
-    // A failed copy is not reported; the slot keeps the name.
-    AttachmentFolder::copyIn(chosen, name);
+    // The slot must never name a file that is not the one chosen.
+    if (!AttachmentFolder::copyIn(chosen, name)) {
+        m_slots[slot].file->setText(previous);
+        Messages::warning(this, kCopyFailed);
+    }
 }
 
 void TfrmAllegaCartella::open(int slot) const

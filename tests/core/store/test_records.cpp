@@ -99,9 +99,23 @@ private slots:
                                                    "Citt\xE0")
                                      << QString::fromUtf8("Città");
         QTest::newRow("best fit") << QString::fromUtf8("Łódź ő") << 10
-                                  << QByteArray("\x06?\xF3"
+                                  << QByteArray("\x06L\xF3"
                                                 "dz o")
-                                  << "?\u00F3dz o";
+                                  << "L\u00F3dz o";
+        QTest::newRow("transliterated") << QString::fromUtf8("Łukasz Đorđević") << 20
+                                        << QByteArray("\x0FLukasz Dordevic") << "Lukasz Dordevic";
+        QTest::newRow("other scripts") << QString::fromUtf8("Щука Ёлка") << 20
+                                       << QByteArray("\x09"
+                                                     "Suka \xCBlka")
+                                       << "Suka \u00CBlka";
+        QTest::newRow("combining accent") << QString::fromUtf8("Cafe\u0301 ı") << 10
+                                          << QByteArray("\x06"
+                                                        "Caf\xE9 i")
+                                          << "Caf\u00E9 i";
+        QTest::newRow("cut after expanding") << QString::fromUtf8("abcdefgh\u0133k") << 9
+                                             << QByteArray("\x09"
+                                                           "abcdefghi")
+                                             << "abcdefghi";
         QTest::newRow("no fit") << QString::fromUtf8("a☺b") << 10
                                 << QByteArray("\x03"
                                               "a?b")
@@ -122,6 +136,18 @@ private slots:
         QCOMPARE(field.size(), capacity + 1);
         QCOMPARE(field.left(stored.size()), stored);
         QCOMPARE(ShortText::FromShortText(field), shown);
+    }
+
+    // Converting only what a field keeps gives the same bytes as converting the whole text and cutting.
+    void codePageCutMatchesWholeConversion()
+    {
+        const QStringList texts{QString::fromUtf8("abcde\u0301fgh"), QString::fromUtf8("Łukasz Ωμέγα 😀 x"),
+                                QString::fromUtf8("\u0301\u0301a"), QString::fromUtf8("ĳĳĳ€"), QString(12, u'x')};
+        for (const QString& text : texts) {
+            const QByteArray whole = Cp1252::encode(text);
+            for (int limit = 0; limit <= whole.size() + 1; ++limit)
+                QCOMPARE(Cp1252::encode(text, limit), whole.left(limit));
+        }
     }
 
     void lengthByteBeyondCapacityReadsAsCapacity()

@@ -21,6 +21,9 @@ namespace {
 const QString kOverwriteQuestion = "Attenzione: nella cartella dei documenti allegati è presente un file con lo "
                                    "stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?";
 
+const QString kNameRefused = "Attenzione: il nome del file scelto non può essere usato per un documento allegato.";
+const QString kCopyFailed = "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.";
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -57,6 +60,9 @@ private slots:
     void removeEmptiesOnlyTheFileName();
     void applyHandsTheSlotsBack();
     void cancelHandsNothingBack();
+    void nameOutsideTheCodePageIsCopiedUnderTheStoredName();
+    void namesCutToTheFieldNeverNameAnotherFile();
+    void failedCopyKeepsTheSlotAndSaysSo();
 
 private:
     std::optional<TestFolder> m_folder;
@@ -197,6 +203,7 @@ void TestAttachments::nameThatLeavesTheFolderIsRefused()
     QCOMPARE(screen.txtFile01->text(), QString());
     QCOMPARE(m_folder->read("Contatti.pro"), QByteArray("archive"));
     QVERIFY(!QDir(m_folder->file("Documenti_Allegati")).exists());
+    QCOMPARE(m_questions, QStringList{kNameRefused});
 
     // A name read from a damaged record is never opened.
     screen.setAttachments({{"../Contatti.pro", "", ""}, {}});
@@ -263,6 +270,56 @@ void TestAttachments::cancelHandsNothingBack()
     });
     QVERIFY(!TfrmAllegaCartella::edit(nullptr, "clienti", {}).has_value());
     QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/scheda.doc"))); // the copy stays
+}
+
+// The record cannot hold "Ł": the file is copied under the name the record will hold, so the slot
+// and the folder name the same file.
+void TestAttachments::nameOutsideTheCodePageIsCopiedUnderTheStoredName()
+{
+    m_chosen = m_outside->filePath(QString::fromUtf8("Łódź ricevuta.pdf"));
+    writeFile(m_chosen, "%PDF ricevuta");
+    TfrmAllegaCartella screen;
+    screen.browse(0);
+    QCOMPARE(screen.txtFile01->text(), QString::fromUtf8("Lódz ricevuta.pdf"));
+    QCOMPARE(readFile(AttachmentFolder::fileOf(screen.txtFile01->text())), QByteArray("%PDF ricevuta"));
+    QCOMPARE(QDir(AttachmentFolder::path()).entryList(QDir::Files),
+             QStringList{QString::fromUtf8("Lódz ricevuta.pdf")});
+    QVERIFY(m_questions.isEmpty());
+}
+
+// Two names that differ only past the field's capacity are attached under one name: the second asks
+// before replacing the first, as any two files of the same name do.
+void TestAttachments::namesCutToTheFieldNeverNameAnotherFile()
+{
+    const QString first = QString(249, u'a') + "bc.txt";
+    const QString second = QString(249, u'a') + "bd.txt";
+    const QString stored = QString(246, u'a') + ".txt";
+    writeFile(m_outside->filePath(first), "first");
+    writeFile(m_outside->filePath(second), "second");
+    TfrmAllegaCartella screen;
+    m_chosen = m_outside->filePath(first);
+    screen.browse(0);
+    QCOMPARE(screen.txtFile01->text(), stored);
+    QCOMPARE(readFile(AttachmentFolder::fileOf(stored)), QByteArray("first"));
+
+    m_answer = false;
+    m_chosen = m_outside->filePath(second);
+    screen.browse(1);
+    QCOMPARE(m_questions, QStringList{kOverwriteQuestion});
+    QCOMPARE(screen.txtFile02->text(), stored);
+    QCOMPARE(readFile(AttachmentFolder::fileOf(stored)), QByteArray("first"));
+}
+
+void TestAttachments::failedCopyKeepsTheSlotAndSaysSo()
+{
+    m_folder->write("Documenti_Allegati", "a file where the folder should be");
+    m_chosen = m_outside->filePath("preventivo.pdf");
+    writeFile(m_chosen, "%PDF preventivo");
+    TfrmAllegaCartella screen;
+    screen.setAttachments({{"vecchio.pdf", "", ""}, {}});
+    screen.browse(0);
+    QCOMPARE(m_questions, QStringList{kCopyFailed});
+    QCOMPARE(screen.txtFile01->text(), "vecchio.pdf");
 }
 
 QTEST_MAIN(TestAttachments)
