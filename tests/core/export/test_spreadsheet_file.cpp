@@ -66,7 +66,11 @@ void TestSpreadsheetFile::textIsWindows1252()
     const QByteArray row = notesFile().row({"\u20AC 5", "S\u00EC"});
     QVERIFY(row.contains(">\x80 5<"));
     QVERIFY(row.contains(">S\xEC<"));
-    QVERIFY(notesFile().row({"\u4E2D"}).contains(">?<")); // no byte for it in the code page
+    QVERIFY(notesFile()
+                .row({"\u0141\u00F3d\u017A"})
+                .contains(">L\xF3"
+                          "dz<"));                        // a Latin stand-in
+    QVERIFY(notesFile().row({"\u263A"}).contains(">?<")); // nothing fits
 }
 
 void TestSpreadsheetFile::fileIsOneLine()
