@@ -26,7 +26,7 @@ PriceCard::Computed adjustedStock(const QString& stock, const QString& quantity,
     if (!current || !change)
         return {Computed::Status::NotANumber, {}};
     const double total = adjustment == Adjustment::Add ? *current + *change : *current - *change;
-    const QString text = Numbers::AmountText(Numbers::RoundToPlaces(total, 0));
+    const QString text = Numbers::AmountText(Numbers::roundToPlaces(total, 0));
     const int capacity = TRecServizio::Layout().field(TRecServizio::Giacenza).capacity;
     if (text.contains(u'E') || text.size() > capacity)
         return {Computed::Status::TooLarge, {}};

@@ -5,8 +5,8 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
 #include "gui/pricelist/frmservizi.h"
-#include "support/messagelog.h"
 #include "support/testfolder.h"
+#include "support/testseams.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,25 +27,15 @@ inline const QString kSaved =
 
 // A program folder of its own, a stand-in main menu, every message recorded and every modal dialog handed
 // to `onDialog` (rejected when it is not set).
-struct PriceListWorld : MessageLog
+struct PriceListWorld : TestSeams
 {
     TestFolder folder;
     QWidget mainMenu;
-    std::function<int(QDialog*)> onDialog;
-    QStringList dialogsOpened;
 
     PriceListWorld()
     {
         Shell::setMainMenu(&mainMenu);
-        Dialogs::setExecHandler([this](QDialog* dialog) {
-            dialogsOpened.append(dialog->objectName());
-            return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
-        });
-    }
-    ~PriceListWorld()
-    {
-        Dialogs::resetHandlers();
-        Shell::setMainMenu(nullptr);
+        answerDialogs();
     }
 
     static TRecServizio item(std::initializer_list<std::pair<TRecServizio::Field, QString>> fields)
@@ -71,8 +61,6 @@ struct PriceListWorld : MessageLog
     {
         return TRecServizio(archive().mid((position - 1) * TRecServizio::Size, TRecServizio::Size));
     }
-
-    Shown last() const { return shown.isEmpty() ? Shown{} : shown.last(); }
 };
 
 // The card as the main menu shows it.

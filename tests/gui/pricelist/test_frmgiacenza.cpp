@@ -1,4 +1,5 @@
 #include "pricelistfixture.h"
+#include "support/guitestbase.h"
 
 #include "gui/pricelist/frmgiacenza.h"
 
@@ -24,7 +25,7 @@ struct Window
 
 } // namespace
 
-class TestFrmGiacenza : public QObject
+class TestFrmGiacenza : public GuiTestBase
 {
     Q_OBJECT
 

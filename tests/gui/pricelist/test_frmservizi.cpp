@@ -1,4 +1,5 @@
 #include "pricelistfixture.h"
+#include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
 #include "gui/platform/frmguida.h"
@@ -37,7 +38,7 @@ const QList<std::pair<const char*, QString>> kFields = {
 
 } // namespace
 
-class TestFrmServizi : public QObject
+class TestFrmServizi : public GuiTestBase
 {
     Q_OBJECT
 

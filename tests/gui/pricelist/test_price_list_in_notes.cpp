@@ -1,4 +1,5 @@
 #include "pricelistfixture.h"
+#include "support/guitestbase.h"
 
 #include "core/clock.h"
 #include "core/store/archivio.h"
@@ -29,13 +30,14 @@ void openEditor(TfrmRicevute& editor)
 
 } // namespace
 
-class TestPriceListInNotes : public QObject
+class TestPriceListInNotes : public GuiTestBase
 {
     Q_OBJECT
 
+protected:
+    void initTest() override { TestSeams::setNow(QDateTime(QDate(2016, 3, 9), QTime(10, 0))); }
+
 private slots:
-    void init() { Clock::setForTesting(QDateTime(QDate(2016, 3, 9), QTime(10, 0))); }
-    void cleanup() { Clock::setForTesting(QDateTime()); }
     void aCardMadeHereReachesANote();
     void damagedArchiveFillsWhatCanBeRead();
 };
