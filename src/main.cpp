@@ -1,12 +1,19 @@
+#include "core/backup/copycheck.h"
 #include "core/store/interruptedsaves.h"
+#include "core/store/programfolder.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -22,10 +29,25 @@ void useItalian(QApplication& app, QTranslator& translator)
         app.installTranslator(&translator);
 }
 
+// "brisella --verifica-copie [cartella]": checks the safety copies in the folder (by default those of the
+// program folder), prints what it found and ends; no window is opened.
+int checkCopies(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = argc > 2 ? QFile::decodeName(argv[2]) : ProgramFolder::path();
+    const CopyCheck::Report report = CopyCheck::check(folder);
+    for (const QString& line : report.lines)
+        std::fputs((line + u'\n').toUtf8().constData(), stdout);
+    return report.problems == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--verifica-copie") == 0)
+        return checkCopies(argc, argv);
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Brisella"));
     app.setApplicationVersion(QStringLiteral(BRISELLA_VERSION));

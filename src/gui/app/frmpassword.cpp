@@ -95,6 +95,7 @@ void TfrmPassword::checkPassword()
     }
     if (Password::matches(txtPassword->text(), *stored)) {
         Shell::switchScreen(this, Shell::mainMenu());
+        emit loggedIn();
         return;
     }
     Messages::warning(this, kWrongPassword);

@@ -24,6 +24,10 @@ public:
     PictureButton* cmdEsci;
     QPushButton* btnCambiaPassword;
 
+signals:
+    // The right password was given and the main menu is shown.
+    void loggedIn();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "gui/app/startup.h"
 
+#include "gui/app/dailybackup.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
@@ -16,6 +17,8 @@ ApplicationScreens::ApplicationScreens()
     auto* cambiaPassword = add(std::make_unique<TfrmCambiaPassword>(m_login));
     m_login->setChangePasswordScreen(cambiaPassword);
     Shell::setMainMenu(avvio);
+    m_backup = std::make_unique<DailyBackup>();
+    QObject::connect(m_login, &TfrmPassword::loggedIn, m_backup.get(), &DailyBackup::start);
 
     // The applications of the main menu.
     Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));

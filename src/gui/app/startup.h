@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class DailyBackup;
 class TfrmPassword;
 
 // The application screens of one run. They are created together, in start-up order, live until the end
@@ -24,6 +25,8 @@ public:
 
     // The login screen, the program's first window.
     TfrmPassword* login() const { return m_login; }
+    // The day's safety copy, started by each successful login.
+    DailyBackup* dailyBackup() const { return m_backup.get(); }
 
 private:
     template <typename Screen> Screen* add(std::unique_ptr<Screen> screen)
@@ -35,4 +38,5 @@ private:
 
     std::vector<std::unique_ptr<QWidget>> m_screens;
     TfrmPassword* m_login = nullptr;
+    std::unique_ptr<DailyBackup> m_backup;
 };

@@ -1,0 +1,187 @@
+#include "core/backup/copycheck.h"
+
+#include "core/backup/copymanifest.h"
+#include "core/backup/dailycopy.h"
+#include "core/backup/datafiles.h"
+#include "core/store/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString kWarning = QStringLiteral("ATTENZIONE, ");
+
+QString recordWord(const QString& fileName)
+{
+    if (fileName == QLatin1String("Contatti.pro"))
+        return QStringLiteral("clienti");
+    if (fileName == QLatin1String("Magazzino.pro"))
+        return QStringLiteral("voci del listino");
+    return QStringLiteral("note");
+}
+
+class DayCheck
+{
+public:
+    DayCheck(const QString& folder, CopyCheck::Report& report) : m_dir(folder), m_report(report) {}
+
+    void run()
+    {
+        const QString name = m_dir.dirName();
+        const std::optional<QDate> day = DailyCopy::dayOfFolder(name);
+        add(day ? QStringLiteral("Copia del %1 (%2):")
+                      .arg(day->toString(QStringLiteral("dd/MM/yyyy")), QDir::toNativeSeparators(m_dir.path()))
+                : QStringLiteral("Copia nella cartella %1:").arg(QDir::toNativeSeparators(m_dir.path())));
+        checkMarks();
+        QSet<QString> seen;
+        int attachments = 0;
+        for (const DataFiles::Entry& entry : DataFiles::list(m_dir.path() + u'/')) {
+            seen.insert(entry.relativePath);
+            checkListedSize(entry.relativePath);
+            if (entry.recordSize > 0)
+                checkArchive(entry);
+            else if (entry.relativePath == QLatin1String("Lavanderia.ini"))
+                checkSettings();
+            else if (entry.relativePath.startsWith(DataFiles::kAttachmentsFolder + u'/'))
+                ++attachments;
+            else
+                add(QStringLiteral("  %1: %2 byte.").arg(entry.relativePath).arg(size(entry.relativePath)));
+        }
+        if (attachments > 0)
+            add(QStringLiteral("  %1: %2 file.").arg(DataFiles::kAttachmentsFolder).arg(attachments));
+        if (m_items) {
+            QStringList missing;
+            for (auto item = m_items->cbegin(); item != m_items->cend(); ++item) {
+                if (!seen.contains(item.key()))
+                    missing.append(item.key());
+            }
+            missing.sort();
+            for (const QString& path : missing)
+                problem(QStringLiteral("  %1: %2il file manca.").arg(path, kWarning));
+        }
+        if (seen.isEmpty())
+            problem(QStringLiteral("  %1nella copia non c'\u00E8 nessun file di dati.").arg(kWarning));
+    }
+
+private:
+    void add(const QString& line) { m_report.lines.append(line); }
+    void problem(const QString& line)
+    {
+        add(line);
+        ++m_report.problems;
+    }
+    qint64 size(const QString& relativePath) const { return QFileInfo(m_dir.filePath(relativePath)).size(); }
+
+    void checkMarks()
+    {
+        if (QFileInfo::exists(m_dir.filePath(CopyManifest::kIncompleteName)))
+            problem(QStringLiteral("  %1la copia \u00E8 segnata come incompleta (vedere %2).")
+                        .arg(kWarning, CopyManifest::kIncompleteName));
+        m_items = CopyManifest::read(m_dir.path());
+        if (!m_items)
+            problem(QStringLiteral("  %1manca l'elenco dei file copiati (%2): la copia potrebbe essere stata "
+                                   "interrotta.")
+                        .arg(kWarning, CopyManifest::kFileName));
+    }
+
+    void checkListedSize(const QString& relativePath)
+    {
+        if (!m_items || !m_items->contains(relativePath))
+            return;
+        const qint64 listed = m_items->value(relativePath).copied;
+        if (size(relativePath) != listed)
+            problem(QStringLiteral("  %1: %2la dimensione (%3 byte) non corrisponde a quella copiata (%4 byte).")
+                        .arg(relativePath, kWarning)
+                        .arg(size(relativePath))
+                        .arg(listed));
+    }
+
+    void checkArchive(const DataFiles::Entry& entry)
+    {
+        const qint64 bytes = size(entry.relativePath);
+        const qint64 records = bytes / entry.recordSize;
+        const qint64 rest = bytes % entry.recordSize;
+        const QString counted = QStringLiteral("%1 %2").arg(records).arg(recordWord(entry.relativePath));
+        if (rest == 0)
+            add(QStringLiteral("  %1: %2, archivio integro.").arg(entry.relativePath, counted));
+        else
+            problem(QStringLiteral("  %1: %2%3 e %4 byte di una scheda incompleta.")
+                        .arg(entry.relativePath, kWarning, counted)
+                        .arg(rest));
+    }
+
+    void checkSettings()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Lavanderia.ini"));
+        if (IniFile::tryRead(path, QStringLiteral("Numerazione Note"), QStringLiteral("Inizio")))
+            add(QStringLiteral("  Lavanderia.ini: impostazioni leggibili."));
+        else
+            problem(QStringLiteral("  Lavanderia.ini: %1il file delle impostazioni non si pu\u00F2 leggere.")
+                        .arg(kWarning));
+    }
+
+    QDir m_dir;
+    CopyCheck::Report& m_report;
+    std::optional<CopyManifest::Items> m_items;
+};
+
+QStringList dayFolders(const QDir& dir)
+{
+    QStringList days;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (DailyCopy::dayOfFolder(name))
+            days.append(dir.filePath(name));
+    }
+    return days;
+}
+
+void summarise(CopyCheck::Report& report)
+{
+    if (report.problems == 0)
+        report.lines.append(QStringLiteral("Esito: nessun problema trovato."));
+    else if (report.problems == 1)
+        report.lines.append(QStringLiteral("Esito: 1 problema trovato."));
+    else
+        report.lines.append(QStringLiteral("Esito: %1 problemi trovati.").arg(report.problems));
+}
+
+} // namespace
+
+namespace CopyCheck {
+
+Report check(const QString& folder)
+{
+    Report report;
+    QDir dir(folder);
+    if (!QFileInfo(folder).isDir()) {
+        report.lines.append(
+            QStringLiteral("La cartella %1 non esiste.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+        report.problems = 1;
+        return report;
+    }
+    if (dir.exists(DailyCopy::kCopiesFolder) && !DailyCopy::dayOfFolder(dir.dirName()))
+        dir.setPath(dir.filePath(DailyCopy::kCopiesFolder));
+    const bool oneCopy = QFileInfo::exists(dir.filePath(CopyManifest::kFileName)) ||
+                         QFileInfo::exists(dir.filePath(CopyManifest::kIncompleteName)) ||
+                         DailyCopy::dayOfFolder(dir.dirName());
+    const QStringList days = oneCopy ? QStringList{dir.path()} : dayFolders(dir);
+    if (days.isEmpty()) {
+        report.lines.append(QStringLiteral("Nella cartella %1 non c'\u00E8 nessuna copia di sicurezza.")
+                                .arg(QDir::toNativeSeparators(dir.path())));
+        report.problems = 1;
+        return report;
+    }
+    if (!oneCopy)
+        report.lines.append(
+            QStringLiteral("Cartella delle copie di sicurezza %1: %2.")
+                .arg(QDir::toNativeSeparators(dir.path()),
+                     days.size() == 1 ? QStringLiteral("1 copia") : QStringLiteral("%1 copie").arg(days.size())));
+    for (const QString& day : days)
+        DayCheck(day, report).run();
+    summarise(report);
+    return report;
+}
+
+} // namespace CopyCheck

@@ -1,0 +1,52 @@
+#include "core/backup/copymanifest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+const QString CopyManifest::kFileName = QStringLiteral("Elenco_copia.txt");
+const QString CopyManifest::kIncompleteName = QStringLiteral("COPIA_INCOMPLETA.txt");
+
+namespace {
+const QByteArray kHeader = "# Brisella - copia di sicurezza: dimensione, ora di modifica (ns), byte copiati, "
+                           "collegabile, file\n";
+} // namespace
+
+namespace CopyManifest {
+
+bool write(const QString& copyFolder, const Items& items)
+{
+    QStringList paths = items.keys();
+    std::sort(paths.begin(), paths.end());
+    QByteArray text = kHeader;
+    for (const QString& path : paths) {
+        const Item& item = items[path];
+        text += QByteArray::number(item.sourceSize) + '\t' + QByteArray::number(item.sourceModifiedNs) + '\t' +
+                QByteArray::number(item.copied) + '\t' + (item.linkable ? '1' : '0') + '\t' + path.toUtf8() + '\n';
+    }
+    // Written in the work folder, which only becomes a day's copy after this; no need to replace atomically.
+    QFile file(QDir(copyFolder).filePath(kFileName));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+}
+
+std::optional<Items> read(const QString& copyFolder)
+{
+    QFile file(QDir(copyFolder).filePath(kFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Items items;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.isEmpty() || lines.first() + '\n' != kHeader)
+        return std::nullopt;
+    for (const QByteArray& line : lines.mid(1)) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 5)
+            continue;
+        Item item{fields[0].toLongLong(), fields[1].toLongLong(), fields[2].toLongLong(), fields[3] == "1"};
+        items.insert(QString::fromUtf8(fields[4]), item);
+    }
+    return items;
+}
+
+} // namespace CopyManifest

@@ -1,0 +1,59 @@
+#include "core/backup/datafiles.h"
+
+#include "core/store/records.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+const QString DataFiles::kAttachmentsFolder = QStringLiteral("Documenti_Allegati");
+
+namespace {
+
+const QStringList kSingleFiles = {QStringLiteral("Contatti.pro"), QStringLiteral("Magazzino.pro"),
+                                  QStringLiteral("Lavanderia.ini"), QStringLiteral("Logo.bmp"),
+                                  QStringLiteral("unins000.dll")};
+
+bool isNoteArchive(const QString& fileName)
+{
+    static const QRegularExpression yearArchive(QStringLiteral("^[0-9]{4}\\.ric$"));
+    return yearArchive.match(fileName).hasMatch();
+}
+
+} // namespace
+
+namespace DataFiles {
+
+int recordSizeOf(const QString& fileName)
+{
+    if (fileName == QLatin1String("Contatti.pro"))
+        return TRecCliente::Size;
+    if (fileName == QLatin1String("Magazzino.pro"))
+        return TRecServizio::Size;
+    return isNoteArchive(fileName) ? TRecRicevuta::Size : 0;
+}
+
+QList<Entry> list(const QString& programFolder)
+{
+    const QDir folder(programFolder);
+    QList<Entry> entries;
+    for (const QString& name : folder.entryList({QStringLiteral("*.ric")}, QDir::Files, QDir::Name)) {
+        if (isNoteArchive(name))
+            entries.append({name, recordSizeOf(name)});
+    }
+    for (const QString& name : kSingleFiles) {
+        if (QFileInfo(folder.filePath(name)).isFile())
+            entries.append({name, recordSizeOf(name)});
+    }
+    QStringList attachments;
+    QDirIterator walk(folder.filePath(kAttachmentsFolder), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        attachments.append(folder.relativeFilePath(walk.next()));
+    attachments.sort();
+    for (const QString& path : attachments)
+        entries.append({path, 0});
+    return entries;
+}
+
+} // namespace DataFiles

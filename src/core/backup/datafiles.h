@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The files of a program folder that hold the shop's data, as the safety copies see them.
+namespace DataFiles {
+
+// The folder of attached documents, copied whole (with any subfolders).
+extern const QString kAttachmentsFolder;
+
+struct Entry
+{
+    QString relativePath; // from the program folder, '/'-separated
+    int recordSize = 0;   // > 0 for record files: only whole records are copied
+};
+
+// The record size of a file name in the program folder, 0 for a file that is not a record file.
+int recordSizeOf(const QString& fileName);
+
+// Every data file present in `programFolder` (ending with '/'), archives first, in name order.
+QList<Entry> list(const QString& programFolder);
+
+} // namespace DataFiles

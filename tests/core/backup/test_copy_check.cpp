@@ -1,0 +1,106 @@
+#include "backupfixture.h"
+
+#include "core/backup/copycheck.h"
+
+class TestCopyCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soundCopyIsReportedInFull();
+    void faultsAreFound_data();
+    void faultsAreFound();
+    void folderOfCopiesChecksEachDay();
+    void missingFolderAndEmptyFolder();
+};
+
+void TestCopyCheck::soundCopyIsReportedInFull()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    f.writeSettled("Logo.bmp", "BM12");
+    const QString folder = f.copyOn(f.day).folder;
+
+    const CopyCheck::Report report = CopyCheck::check(folder);
+    QCOMPARE(report.problems, 0);
+    QCOMPARE(
+        report.lines,
+        (QStringList{"Copia del 12/12/2026 (" + folder + "):", "  2026.ric: 3 note, archivio integro.",
+                     "  Contatti.pro: 2 clienti, archivio integro.",
+                     "  Magazzino.pro: 4 voci del listino, archivio integro.",
+                     "  Lavanderia.ini: impostazioni leggibili.", "  Logo.bmp: 4 byte.", "  unins000.dll: 22 byte.",
+                     "  Documenti_Allegati: 1 file.", "Esito: nessun problema trovato."}));
+}
+
+void TestCopyCheck::faultsAreFound_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("archive with a partial record")
+        << "partial"
+        << "  2026.ric: ATTENZIONE, 3 note e 10 byte di una scheda incompleta.";
+    QTest::newRow("listed file missing") << "missing"
+                                         << "  Contatti.pro: ATTENZIONE, il file manca.";
+    QTest::newRow("incomplete mark")
+        << "mark"
+        << "  ATTENZIONE, la copia \u00E8 segnata come incompleta (vedere COPIA_INCOMPLETA.txt).";
+    QTest::newRow("no list: an interrupted copy")
+        << "list"
+        << "  ATTENZIONE, manca l'elenco dei file copiati (Elenco_copia.txt): la copia potrebbe essere "
+           "stata interrotta.";
+}
+
+void TestCopyCheck::faultsAreFound()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, line);
+    BackupFixture f;
+    f.writeShopFiles();
+    const QString folder = f.copyOn(f.day).folder;
+    if (damage == "partial") {
+        QFile archive(folder + "/2026.ric");
+        QVERIFY(archive.open(QIODevice::Append));
+        archive.write(QByteArray(10, 'x'));
+    } else if (damage == "missing") {
+        QVERIFY(QFile::remove(folder + "/Contatti.pro"));
+    } else if (damage == "mark") {
+        f.write(DailyCopy::kCopiesFolder + "/2026-12-12/COPIA_INCOMPLETA.txt", "x");
+    } else {
+        QVERIFY(QFile::remove(folder + "/Elenco_copia.txt"));
+    }
+
+    const CopyCheck::Report report = CopyCheck::check(folder);
+    QVERIFY2(report.lines.contains(line), qPrintable(report.lines.join('\n')));
+    QCOMPARE(report.lines.last(),
+             QString(damage == "partial" ? "Esito: 2 problemi trovati." : "Esito: 1 problema trovato."));
+}
+
+void TestCopyCheck::folderOfCopiesChecksEachDay()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    f.copyOn(f.day);
+    f.copyOn(f.day.addDays(1));
+
+    for (const QString& folder : {f.path(), f.copies()}) {
+        const CopyCheck::Report report = CopyCheck::check(folder);
+        QCOMPARE(report.problems, 0);
+        QCOMPARE(report.lines.first(),
+                 "Cartella delle copie di sicurezza " + f.file("Copie_di_sicurezza") + ": 2 copie.");
+        QCOMPARE(report.lines.filter("Copia del ").size(), 2);
+    }
+}
+
+void TestCopyCheck::missingFolderAndEmptyFolder()
+{
+    BackupFixture f;
+    QCOMPARE(CopyCheck::check(f.file("nessuna")).lines,
+             QStringList{"La cartella " + f.file("nessuna") + " non esiste."});
+    const CopyCheck::Report empty = CopyCheck::check(f.path());
+    QCOMPARE(empty.problems, 1);
+    QCOMPARE(empty.lines,
+             QStringList{"Nella cartella " + f.file("").chopped(1) + " non c'\u00E8 nessuna copia di sicurezza."});
+}
+
+QTEST_GUILESS_MAIN(TestCopyCheck)
+#include "test_copy_check.moc"

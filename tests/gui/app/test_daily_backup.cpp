@@ -1,0 +1,133 @@
+#include "core/backup/dailycopy.h"
+#include "core/clock.h"
+#include "core/store/inifile.h"
+#include "core/store/password.h"
+#include "core/store/settings.h"
+#include "gui/app/dailybackup.h"
+#include "gui/app/frmpassword.h"
+#include "gui/app/startup.h"
+#include "gui/platform/shell.h"
+#include "gui/widgets/picturebutton.h"
+#include "support/messagelog.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+using Outcome = DailyCopy::Result::Outcome;
+
+namespace {
+
+// The program as start-up builds it, over a fresh program folder with a customer archive, on a fixed day.
+struct Program : MessageLog
+{
+    TestFolder folder;
+    ApplicationScreens screens;
+
+    Program()
+    {
+        Clock::setForTesting(QDateTime(QDate(2026, 12, 12), QTime(8, 30)));
+        Password::writeFile(folder.file("unins000.dll"), Password::firstAccessPassword());
+        folder.write("Contatti.pro", QByteArray(2 * 3482, 'c'));
+    }
+    ~Program() { Clock::setForTesting({}); }
+
+    void logIn()
+    {
+        TfrmPassword* login = screens.login();
+        login->show();
+        login->txtPassword->clear();
+        QTest::keyClicks(login->txtPassword, "quadrifogliomx");
+        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+    }
+
+    QString todaysCopy() const { return folder.file("Copie_di_sicurezza/2026-12-12"); }
+};
+
+} // namespace
+
+class TestDailyBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loginMakesTheDaysCopyOnce();
+    void copyElsewhereIsToldOnceADay();
+    void checkCommandReportsInItalian();
+};
+
+void TestDailyBackup::loginMakesTheDaysCopyOnce()
+{
+    Program p;
+    QVERIFY(!QFileInfo::exists(p.todaysCopy()));
+    p.logIn();
+    QVERIFY(Shell::mainMenu()->isVisible());
+    p.screens.dailyBackup()->waitForFinished();
+    QCOMPARE(p.screens.dailyBackup()->lastResult().outcome, Outcome::Made);
+    QVERIFY(DailyCopy::isComplete(p.todaysCopy()));
+    QFile copied(p.todaysCopy() + "/Contatti.pro");
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), p.folder.read("Contatti.pro"));
+    QCOMPARE(p.shown, QList<Shown>{});
+
+    // Back to the login and in again the same day: the morning's copy stays as it was.
+    Shell::mainMenu()->hide();
+    p.folder.write("Contatti.pro", QByteArray(3 * 3482, 'd'));
+    p.logIn();
+    p.screens.dailyBackup()->waitForFinished();
+    QCOMPARE(p.screens.dailyBackup()->lastResult().outcome, Outcome::AlreadyMade);
+    QCOMPARE(QFileInfo(p.todaysCopy() + "/Contatti.pro").size(), 2 * 3482);
+    QCOMPARE(QDir(p.folder.file("Copie_di_sicurezza")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"2026-12-12"});
+    QCOMPARE(p.shown, QList<Shown>{});
+}
+
+void TestDailyBackup::copyElsewhereIsToldOnceADay()
+{
+    Program p;
+    QVERIFY(IniFile::write(Settings::filePath(), "Copie di sicurezza", "Cartella", "/media/chiavetta/Lavanderia"));
+    p.logIn();
+    p.screens.dailyBackup()->waitForFinished();
+    const QString told = "Attenzione: la cartella scelta per le copie di sicurezza, /media/chiavetta/Lavanderia, non "
+                         "\u00E8 utilizzabile (la cartella non esiste o il disco non \u00E8 collegato).\n\r\n\rLa "
+                         "copia di sicurezza di oggi \u00E8 stata salvata nella cartella del programma: " +
+                         p.todaysCopy() + ".";
+    QCOMPARE(p.shown, (QList<Shown>{{Messages::Kind::Warning, told}}));
+
+    Shell::mainMenu()->hide();
+    p.logIn();
+    p.screens.dailyBackup()->waitForFinished();
+    QCOMPARE(p.shown.size(), 1);
+}
+
+// "brisella --verifica-copie <cartella>" prints what it found and ends without a window.
+void TestDailyBackup::checkCommandReportsInItalian()
+{
+    Program p;
+    p.logIn();
+    p.screens.dailyBackup()->waitForFinished();
+
+    QProcess check;
+    check.start(QStringLiteral(BRISELLA_PROGRAM_FOLDER) + "/brisella", {"--verifica-copie", p.todaysCopy()});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()),
+             "Copia del 12/12/2026 (" + p.todaysCopy() +
+                 "):\n  Contatti.pro: 2 clienti, archivio integro.\n  unins000.dll: " +
+                 QString::number(QFileInfo(p.folder.file("unins000.dll")).size()) +
+                 " byte.\nEsito: nessun problema trovato.\n");
+
+    QFile damaged(p.todaysCopy() + "/Contatti.pro");
+    QVERIFY(damaged.open(QIODevice::Append));
+    damaged.write("x");
+    damaged.close();
+    check.start(QStringLiteral(BRISELLA_PROGRAM_FOLDER) + "/brisella", {"--verifica-copie", p.todaysCopy()});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.exitCode(), 1);
+}
+
+QTEST_MAIN(TestDailyBackup)
+#include "test_daily_backup.moc"
