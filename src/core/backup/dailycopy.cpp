@@ -236,6 +236,10 @@ void copyInto(const DailyCopy::Request& request, Target& target, Result& result)
     result.linkedFiles = run.linked;
     result.outcome = run.problems.isEmpty() ? Outcome::Made : Outcome::Incomplete;
     thinOut(target.root, request.day);
+    // Copies left in the program folder on days the chosen folder was missing are thinned out as well.
+    const QString programCopies = request.programFolder + DailyCopy::kCopiesFolder;
+    if (!request.chosenFolder.isEmpty() && QDir(programCopies) != QDir(target.root) && QFileInfo(programCopies).isDir())
+        thinOut(programCopies, request.day);
 }
 
 // Settles where the copy goes: the chosen folder when it can take it, the program folder otherwise.

@@ -290,6 +290,12 @@ void TestDailyCopy::chosenFolderTakesTheCopies()
     QCOMPARE(result.notice(), QString());
     QCOMPARE(BackupFixture::contents(result.folder + "/Contatti.pro"), f.read("Contatti.pro"));
     QVERIFY(!QFileInfo::exists(f.copies()));
+
+    // Copies left in the program folder on days the stick was missing are thinned out too.
+    for (int back = 1; back <= 50; ++back)
+        QVERIFY(QDir().mkpath(f.copies() + DailyCopy::folderName(f.day.addDays(-back))));
+    QCOMPARE(f.copyOn(f.day.addDays(1)).outcome, Outcome::Made);
+    QCOMPARE(f.copyFolders().size(), 30 + 2); // and the first copies of October and November
 }
 
 void TestDailyCopy::unusableChosenFolderFallsBackToTheProgramFolder_data()
