@@ -6,7 +6,8 @@
 #include <functional>
 
 // The operating-system side of the safety copies: one file copied (optionally cut to whole records) or
-// hard-linked, with the facts needed to recognise it unchanged on a later day.
+// hard-linked, with the facts needed to recognise it unchanged on a later day. Like the store's
+// PlatformFile, each operating system implements it in one file (filecopy_posix.cpp here).
 namespace FileCopy {
 
 // Size and modification time of a file, as the file system reports them.
