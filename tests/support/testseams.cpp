@@ -1,5 +1,6 @@
 #include "support/testseams.h"
 
+#include "core/backup/filecopy.h"
 #include "core/clock.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/shell.h"
@@ -37,6 +38,7 @@ void TestSeams::resetAll()
     Dialogs::resetHandlers();
     TMisc::setOpenHandler(nullptr);
     Clock::setForTesting(QDateTime());
+    FileCopy::setFailureForTesting(nullptr);
     Shell::setMainMenu(nullptr);
     for (auto application : {Shell::Application::Anagrafica, Shell::Application::Listino, Shell::Application::Note})
         Shell::setApplication(application, nullptr);

@@ -1,5 +1,4 @@
 #include "core/backup/dailycopy.h"
-#include "core/clock.h"
 #include "core/store/inifile.h"
 #include "core/store/password.h"
 #include "core/store/settings.h"
@@ -8,7 +7,7 @@
 #include "gui/app/startup.h"
 #include "gui/platform/shell.h"
 #include "gui/widgets/picturebutton.h"
-#include "support/messagelog.h"
+#include "support/guitestbase.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
@@ -22,18 +21,17 @@ using Outcome = DailyCopy::Result::Outcome;
 namespace {
 
 // The program as start-up builds it, over a fresh program folder with a customer archive, on a fixed day.
-struct Program : MessageLog
+struct Program : TestSeams
 {
     TestFolder folder;
     ApplicationScreens screens;
 
     Program()
     {
-        Clock::setForTesting(QDateTime(QDate(2026, 12, 12), QTime(8, 30)));
+        setNow(QDateTime(QDate(2026, 12, 12), QTime(8, 30)));
         Password::writeFile(folder.file("unins000.dll"), Password::firstAccessPassword());
         folder.write("Contatti.pro", QByteArray(2 * 3482, 'c'));
     }
-    ~Program() { Clock::setForTesting({}); }
 
     void logIn()
     {
@@ -49,7 +47,7 @@ struct Program : MessageLog
 
 } // namespace
 
-class TestDailyBackup : public QObject
+class TestDailyBackup : public GuiTestBase
 {
     Q_OBJECT
 
