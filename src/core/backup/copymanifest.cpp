@@ -9,6 +9,15 @@ const QString CopyManifest::kFileName = QStringLiteral("Elenco_copia.txt");
 const QString CopyManifest::kIncompleteName = QStringLiteral("COPIA_INCOMPLETA.txt");
 
 namespace {
+
+// A file name may hold any byte but '/' and NUL: the separators of the list and '%' are written as %XX.
+QByteArray escapedPath(const QString& path)
+{
+    QByteArray bytes = path.toUtf8();
+    bytes.replace('%', "%25").replace('\t', "%09").replace('\n', "%0A").replace('\r', "%0D");
+    return bytes;
+}
+
 const QByteArray kHeader = "# Brisella - copia di sicurezza: dimensione, ora di modifica (ns), byte copiati, "
                            "collegabile, file\n";
 } // namespace
@@ -23,7 +32,7 @@ bool write(const QString& copyFolder, const Items& items)
     for (const QString& path : paths) {
         const Item& item = items[path];
         text += QByteArray::number(item.sourceSize) + '\t' + QByteArray::number(item.sourceModifiedNs) + '\t' +
-                QByteArray::number(item.copied) + '\t' + (item.linkable ? '1' : '0') + '\t' + path.toUtf8() + '\n';
+                QByteArray::number(item.copied) + '\t' + (item.linkable ? '1' : '0') + '\t' + escapedPath(path) + '\n';
     }
     // Written in the work folder, which only becomes a day's copy after this; no need to replace atomically.
     QFile file(QDir(copyFolder).filePath(kFileName));
@@ -44,7 +53,7 @@ std::optional<Items> read(const QString& copyFolder)
         if (fields.size() != 5)
             continue;
         Item item{fields[0].toLongLong(), fields[1].toLongLong(), fields[2].toLongLong(), fields[3] == "1"};
-        items.insert(QString::fromUtf8(fields[4]), item);
+        items.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(fields[4])), item);
     }
     return items;
 }

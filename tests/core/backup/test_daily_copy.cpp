@@ -21,6 +21,7 @@ private slots:
     void archivesAreCopiedAsWholeRecords();
     void unchangedFilesAreLinkedToThePreviousCopy();
     void changedAndFreshFilesAreCopied();
+    void oddAttachmentNamesAreLinkedToo();
     void secondCopyOfTheDayDoesNothing();
     void copyIsNeverOverwrittenByAnOlderDay();
     void cancelledCopyLeavesNothing();
@@ -136,6 +137,19 @@ void TestDailyCopy::changedAndFreshFilesAreCopied()
     QVERIFY(BackupFixture::inodeOf(f.copyOf(next, "Logo.bmp")) != BackupFixture::inodeOf(f.copyOf(f.day, "Logo.bmp")));
     QCOMPARE(f.contents(f.copyOf(next, "Magazzino.pro")), f.read("Magazzino.pro"));
     QCOMPARE(f.contents(f.copyOf(f.day, "Magazzino.pro")), BackupFixture::records(4, TRecServizio::Size));
+}
+
+// Attachments keep the name the user's file had: tabs, line breaks and '%' included.
+void TestDailyCopy::oddAttachmentNamesAreLinkedToo()
+{
+    BackupFixture f;
+    const QString odd = "Documenti_Allegati/preventivo\t100%25\nfinale.pdf";
+    f.writeSettled(odd, "%PDF odd");
+    QCOMPARE(f.copyOn(f.day).outcome, Outcome::Made);
+
+    const DailyCopy::Result next = f.copyOn(f.day.addDays(1));
+    QCOMPARE(next.linkedFiles, 1);
+    QCOMPARE(BackupFixture::inodeOf(f.copyOf(f.day.addDays(1), odd)), BackupFixture::inodeOf(f.copyOf(f.day, odd)));
 }
 
 void TestDailyCopy::secondCopyOfTheDayDoesNothing()
