@@ -9,6 +9,8 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 
+#include "benchsupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,11 +31,6 @@ const char* const kNames[] = {"Mario",  "Anna", "Giuseppe", "Lucia", "Francesco"
 const char* const kServices[] = {"Lavaggio a secco", "Stiratura camicie",     "Smacchiatura",
                                  "Lavaggio piumoni", "Tintura capi in pelle", "Pulizia tappeti"};
 
-template <typename T, size_t N> const char* pick(QRandomGenerator& random, T (&items)[N])
-{
-    return items[random.bounded(int(N))];
-}
-
 QByteArray generatedCustomer(QRandomGenerator& random, int number)
 {
     TRecCliente customer;
@@ -48,38 +45,6 @@ QByteArray generatedCustomer(QRandomGenerator& random, int number)
     return customer.bytes();
 }
 
-// The archive is written in one go: appending through the record engine syncs every record.
-bool writeArchive(const QString& path, int customers)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QRandomGenerator random(20150310);
-    QByteArray block;
-    for (int i = 1; i <= customers; ++i) {
-        block += generatedCustomer(random, i);
-        if (block.size() > (8 << 20) || i == customers) {
-            if (file.write(block) != block.size())
-                return false;
-            block.clear();
-        }
-    }
-    return true;
-}
-
-// The best of a few runs, in milliseconds.
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,7 +53,7 @@ int main(int argc, char** argv)
     const int customers = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Contatti.pro"));
-    if (!folder.isValid() || !writeArchive(path, customers)) {
+    if (!folder.isValid() || !writeGeneratedArchive(path, customers, generatedCustomer)) {
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }

@@ -136,8 +136,7 @@ std::array<Row, kRows> rows(const CardTexts& card)
 
 QString footer(const QDateTime& moment)
 {
-    return printedOnText(moment.date()) + QStringLiteral(" alle ore ") +
-           moment.time().toString(QStringLiteral("HH:mm:ss"));
+    return printedAtText(moment);
 }
 
 PageLayout build(const CardTexts& card, const QDateTime& moment)

@@ -26,6 +26,25 @@ CollectedLines collectLines(const QString& path, int recordSize, const RecordRul
     return collected;
 }
 
+ReadableLines collectReadableLines(const QString& path, int recordSize, const RecordSelection& select,
+                                   const RecordLine& line)
+{
+    ReadableLines collected;
+    collected.failed = !readAllRecords(path, recordSize, [&](qint64 position, const char* record) {
+        switch (select(record)) {
+        case Selection::Listed:
+            collected.lines.append(line(record));
+            break;
+        case Selection::Unreadable:
+            collected.unreadable.append(position);
+            break;
+        case Selection::Skipped:
+            break;
+        }
+    });
+    return collected;
+}
+
 std::optional<ChosenRecord> findLastEqualLine(const QString& path, int recordSize, const RecordLine& line,
                                               const QString& chosenLine)
 {

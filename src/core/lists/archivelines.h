@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,23 @@ struct CollectedLines
 // Reads every record of the archive (creating it when missing) and builds the line of each record
 // that `rule` accepts; a null rule accepts every record.
 CollectedLines collectLines(const QString& path, int recordSize, const RecordRule& rule, const RecordLine& line);
+
+// What a list's rule says of one record: listed, left out, or not decidable because a field that the
+// rule needs cannot be read.
+enum class Selection { Listed, Skipped, Unreadable };
+using RecordSelection = std::function<Selection(const char* record)>;
+
+struct ReadableLines
+{
+    QStringList lines;        // in file order
+    QList<qint64> unreadable; // 1-based positions of the records the selection could not read
+    bool failed = false;      // the archive itself failed; `lines` holds what came before
+};
+
+// Like collectLines, but a record that the selection cannot read is left out and noted while the
+// reading goes on, so one damaged record does not hide the records after it.
+ReadableLines collectReadableLines(const QString& path, int recordSize, const RecordSelection& select,
+                                   const RecordLine& line);
 
 struct ChosenRecord
 {

@@ -1,6 +1,9 @@
 #include "core/lists/summaryline.h"
 
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,14 +42,42 @@ LineLayout::LineLayout(const RecordLayout& record, std::initializer_list<LinePie
         m_expectedLength += piece.label.size() + (piece.width > 0 ? piece.width : 40);
 }
 
+namespace {
+
+// Appends the value of one piece straight from the record's bytes, as PadColumn (or LastColumn) would
+// make it from the field's text: a list of 100,000 records builds no string per field.
+void appendValue(QString& line, const char* record, const FieldSpec& field, int width)
+{
+    const char* text = record + field.offset + 1;
+    const int length = std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
+    const auto byteAt = [text](int i) { return static_cast<unsigned char>(text[i]); };
+    int begin = 0;
+    int end = length;
+    while (begin < end && byteAt(begin) <= 32)
+        ++begin;
+    while (end > begin && byteAt(end - 1) <= 32)
+        --end;
+    if (width != LinePiece::kLastValue)
+        end = std::min(end, begin + width);
+    const qsizetype start = line.size();
+    Cp1252::appendDecoded(line, text + begin, end - begin);
+    for (qsizetype i = start; i < line.size(); ++i) {
+        if (line.at(i).unicode() < 32)
+            line[i] = u' ';
+    }
+    if (width != LinePiece::kLastValue)
+        line.resize(start + width, u' ');
+}
+
+} // namespace
+
 QString LineLayout::build(const char* bytes) const
 {
     QString line;
     line.reserve(m_expectedLength);
     for (const LinePiece& piece : m_pieces) {
-        const QString value = m_record->text(bytes, piece.field);
         line += piece.label;
-        line += piece.width == LinePiece::kLastValue ? LastColumn(value) : PadColumn(value, piece.width);
+        appendValue(line, bytes, m_record->field(piece.field), piece.width);
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #include "core/notes/pricelistitems.h"
 
+#include "core/lists/summaryline.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
@@ -12,9 +13,28 @@ namespace PriceListItems {
 
 namespace {
 
-QString fixedWidth(const QString& text, int width)
+const QString kPriceLabel = QStringLiteral("  \u20AC ");
+
+// Description and price in their fixed-width columns, built straight from a record's bytes.
+const LineLayout& itemLine()
 {
-    return ShortText::trimmed(text).left(width).leftJustified(width, u' ');
+    static const LineLayout layout(TRecServizio::Layout(),
+                                   {
+                                       {QString(), TRecServizio::Descrizione, kDescriptionWidth},
+                                       {kPriceLabel, TRecServizio::Prezzo, kPriceWidth},
+                                   });
+    return layout;
+}
+
+// The item line of a record, or nothing for a record without description.
+QString itemOf(const char* record)
+{
+    QString line = itemLine().build(record);
+    for (qsizetype i = 0; i < kDescriptionWidth; ++i) {
+        if (line.at(i) != u' ')
+            return line;
+    }
+    return {};
 }
 
 } // namespace
@@ -23,7 +43,7 @@ QString itemText(const QString& descrizione, const QString& prezzo)
 {
     if (ShortText::trimmed(descrizione).isEmpty())
         return {};
-    return fixedWidth(descrizione, kDescriptionWidth) + QStringLiteral("  \u20AC ") + fixedWidth(prezzo, kPriceWidth);
+    return PadColumn(descrizione, kDescriptionWidth) + kPriceLabel + PadColumn(prezzo, kPriceWidth);
 }
 
 QString descriptionOf(const QString& item)
@@ -53,12 +73,10 @@ QStringList load(const QString& priceListPath)
 {
     QStringList items;
     try {
-        const RecordLayout& layout = TRecServizio::Layout();
         TArchivio::ReadAll(priceListPath, TRecServizio::Size, [&](qint64, const char* record) {
-            const QString item =
-                itemText(layout.text(record, TRecServizio::Descrizione), layout.text(record, TRecServizio::Prezzo));
+            QString item = itemOf(record);
             if (!item.isEmpty())
-                items.append(item);
+                items.append(std::move(item));
         });
     } catch (const ArchiveError&) {
         // The list keeps what could be read.

@@ -10,8 +10,8 @@ namespace PriceListItems {
 constexpr int kDescriptionWidth = 40;
 constexpr int kPriceWidth = 12;
 
-// Description (trimmed, padded or cut to 40), "  € ", price (trimmed, padded or cut to 12). Empty for
-// an item without description, which the list leaves out.
+// Description (trimmed, padded or cut to 40), "  € ", price (trimmed, padded or cut to 12), each as the
+// record stores it. Empty for an item without description, which the list leaves out.
 QString itemText(const QString& descrizione, const QString& prezzo);
 
 // The parts of an item line as they go into a service line: its first 40 characters and its last

@@ -8,6 +8,12 @@ QString printedOnText(const QDate& day)
     return QStringLiteral("Stampa eseguita in data ") + day.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString printedAtText(const QDateTime& moment)
+{
+    return printedOnText(moment.date()) + QStringLiteral(" alle ore ") +
+           moment.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 PageLayout::PageLayout() : PageLayout(QPageSize::A4, QPageLayout::Portrait) {}
 
 PageLayout::PageLayout(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, const QMarginsF& marginsMm)

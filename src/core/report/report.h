@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
@@ -25,6 +26,8 @@ constexpr double pixelsToMm(double pixels96)
 
 // The footers' "Stampa eseguita in data dd/mm/yyyy".
 QString printedOnText(const QDate& day);
+// The printed cards' "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
+QString printedAtText(const QDateTime& moment);
 
 // The look of a text object. Fonts are in points, so they keep their size on any device.
 struct TextStyle

@@ -99,14 +99,21 @@ int byteFor(char32_t codePoint)
     return -1;
 }
 
-QString decode(const char* data, qsizetype length)
+void appendDecoded(QString& text, const char* data, qsizetype length)
 {
-    QString text(length, Qt::Uninitialized);
-    QChar* out = text.data();
+    const qsizetype start = text.size();
+    text.resize(start + length);
+    QChar* out = text.data() + start;
     for (qsizetype i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
         out[i] = (byte >= 0x80 && byte <= 0x9F) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
     }
+}
+
+QString decode(const char* data, qsizetype length)
+{
+    QString text;
+    appendDecoded(text, data, length);
     return text;
 }
 

@@ -10,6 +10,8 @@ namespace Cp1252 {
 // Decodes single-byte text. The five unassigned bytes decode to the C1 control of the same code.
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype length);
+// Decodes `length` bytes onto the end of `text` (list lines are built this way without a string per field).
+void appendDecoded(QString& text, const char* data, qsizetype length);
 
 // Encodes with a best fit: a character outside the code page becomes its Latin transliteration where
 // one exists (Ł -> L, ő -> o, Ж -> Z), `unmapped` where nothing fits. With `maxBytes` the conversion

@@ -8,7 +8,11 @@
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/shell.h"
+#include "gui/pricelist/frmexpservizi.h"
 #include "gui/pricelist/frmservizi.h"
+#include "gui/pricelist/frmsottoscorta.h"
+#include "gui/pricelist/frmstampaservizi.h"
+#include "gui/pricelist/frmtrovaservizi.h"
 
 ApplicationScreens::ApplicationScreens()
 {
@@ -22,14 +26,19 @@ ApplicationScreens::ApplicationScreens()
 
     // The applications of the main menu.
     Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));
-    // The price-list card's search, low-stock list, item print and export are wired by its setters once
-    // those screens exist; until then the command stays out of the card's toolbar:
-    //   servizi->setSearchOpener(...)        cmdTrova
-    //   servizi->setLowStockListOpener(...)  cmdSottoscorta
-    //   servizi->setPrintOpener(...)         cmdStampa
-    //   servizi->setExportOpener(...)        cmdEsporta
-    // An opener receives the card, which takes a chosen item with showItem(position, record).
-    Shell::setApplication(Shell::Application::Listino, add(std::make_unique<TfrmServizi>()));
+    auto* servizi = add(std::make_unique<TfrmServizi>());
+    // The price list's lists put the chosen item on the card that opens them.
+    const auto onCard = [](TfrmServizi* card) {
+        return [card](const ChosenRecord& chosen) { card->showItem(chosen.position, chosen.bytes); };
+    };
+    servizi->setSearchOpener([onCard](TfrmServizi* card) { TfrmTrovaServizi::findForCard(card, onCard(card)); });
+    servizi->setLowStockListOpener([onCard](TfrmServizi* card) { TfrmSottoscorta::showForCard(card, onCard(card)); });
+    servizi->setPrintOpener([](TfrmServizi* card) { TfrmStampaServizi::printFields(card, card->fields()); });
+    servizi->setExportOpener([](TfrmServizi* card) {
+        TfrmExpServizi exporter(card);
+        exporter.run();
+    });
+    Shell::setApplication(Shell::Application::Listino, servizi);
     auto* menuRicevute = add(std::make_unique<TfrmMenuRicevute>());
     auto* ricevute = add(std::make_unique<TfrmRicevute>());
     menuRicevute->setNoteEditor(ricevute);

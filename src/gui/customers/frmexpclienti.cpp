@@ -20,19 +20,11 @@ SpreadsheetExportSpec exportSpec()
     setup.fileName = CustomerExport::kFileName;
     setup.worksheetName = CustomerExport::kWorksheetName;
     setup.helpTitle = QStringLiteral("Esportazione archivio clienti in Microsoft Excel.");
-    setup.helpParagraphs = {
+    setup.helpParagraphs = exportHelpParagraphs(
         QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i clienti in un "
                        "foglio di lavoro di Microsoft Excel, che potr\u00E0 essere aperto con qualsiasi software in "
                        "grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft "
-                       "Office)."),
-        QStringLiteral(
-            "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
-            "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
-            "archivio, che potr\u00E0 essere aperto immediatamente rispondendo affermativamente al messaggio "
-            "di domanda che appare."),
-        QStringLiteral("A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso assegnandogli un "
-                       "nome qualsiasi."),
-    };
+                       "Office)."));
     setup.archivePath = ArchivePaths::customers();
     setup.recordSize = TRecCliente::Size;
     for (const CustomerExport::Column& column : CustomerExport::columns())

@@ -58,20 +58,33 @@ PrintWindow::PrintWindow(const QString& objectName, const QString& caption, cons
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &PrintWindow::onStampa);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnStampa);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(btnAnnulla);
+    m_buttons->addWidget(btnStampa);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(14);
     layout->addWidget(createTitleBanner(picture, title, instruction, this));
-    layout->addLayout(buttons);
-    // As wide as the title needs (the instruction wraps), as tall as the wrapped instruction needs.
-    const int width = std::max(480, minimumSizeHint().width());
-    setFixedSize(width, std::max(200, layout->totalHeightForWidth(width)));
+    layout->addLayout(m_buttons);
+    fitSize();
     btnStampa->setFocus();
+}
+
+QPushButton* PrintWindow::addButton(const QString& name, const QString& text)
+{
+    QPushButton* button = makeTextButton(name, text, this, kPrintWindowButtonSize);
+    m_buttons->insertWidget(m_buttons->indexOf(btnAnnulla), button);
+    fitSize();
+    return button;
+}
+
+// As wide as the title and the buttons need (the instruction wraps), as tall as the wrapped instruction needs.
+void PrintWindow::fitSize()
+{
+    const int width = std::max(480, minimumSizeHint().width());
+    setFixedSize(width, std::max(200, layout()->totalHeightForWidth(width)));
 }
 
 void PrintWindow::onStampa()

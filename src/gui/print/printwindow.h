@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QHBoxLayout;
 class QPushButton;
 
 // The least size of the print windows' buttons.
@@ -29,7 +30,12 @@ public:
 
 protected:
     virtual void perform() = 0;
+    // A further button of the window, before btnAnnulla; the window grows to fit it.
+    QPushButton* addButton(const QString& name, const QString& text);
 
 private:
     void onStampa();
+    void fitSize();
+
+    QHBoxLayout* m_buttons = nullptr;
 };

@@ -26,6 +26,19 @@ const QString kExportFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel "
                    "non sia già aperto.");
 
+QStringList exportHelpParagraphs(const QString& first)
+{
+    return {
+        first,
+        QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+                       "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+                       "archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio "
+                       "di domanda che appare."),
+        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
+                       "qualsiasi."),
+    };
+}
+
 namespace {
 
 const QString kInitialInfo = QStringLiteral("Esportazione archivio in Microsoft Excel.");

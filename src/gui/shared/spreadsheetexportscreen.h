@@ -20,6 +20,10 @@ extern const QString kExportQuestion;
 extern const QString kExportDoneQuestion;
 extern const QString kExportFailureMessage;
 
+// The help of an export screen: its own first paragraph, then the two that every export shares (the
+// spreadsheet icon and the question, saving the file).
+QStringList exportHelpParagraphs(const QString& first);
+
 // What makes one export screen.
 struct SpreadsheetExportSpec
 {

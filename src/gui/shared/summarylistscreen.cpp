@@ -44,6 +44,21 @@ QString countLine(qsizetype lines)
 
 } // namespace
 
+SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
+                               const QString& archivePath, const LineLayout& line, int itemWidth)
+{
+    SummaryListSpec setup;
+    setup.objectName = objectName;
+    setup.caption = caption;
+    setup.printTitle = printTitle;
+    setup.order = LineOrder::Sorted;
+    setup.itemWidth = itemWidth;
+    setup.archivePath = archivePath;
+    setup.record = &line.record();
+    setup.line = [&line](const char* record) { return line.build(record); };
+    return setup;
+}
+
 SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* parent)
     : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup)
 {
@@ -222,7 +237,15 @@ void SummaryListScreen::setLines(const QStringList& lines)
 void SummaryListScreen::fill()
 {
     m_panel->clear();
-    setLines(collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line).lines);
+    if (!m_spec.selection) {
+        setLines(collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line).lines);
+        return;
+    }
+    const ReadableLines collected =
+        collectReadableLines(m_spec.archivePath, m_spec.record->size(), m_spec.selection, m_spec.line);
+    setLines(collected.lines);
+    if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
+        Messages::warning(this, m_spec.unreadableNotice(collected.unreadable));
 }
 
 void SummaryListScreen::search()

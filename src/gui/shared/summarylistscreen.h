@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/archivelines.h"
+#include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
 #include "core/store/record.h"
 #include "gui/shared/screenframe.h"
@@ -40,9 +41,18 @@ struct SummaryListSpec
     QString archivePath;
     const RecordLayout* record = nullptr;
     RecordLine line;
-    RecordRule rule;                 // lists without criteria; null lists every record
+    RecordRule rule; // lists without criteria; null lists every record
+    // Lists without criteria that go on past a record their rule cannot read: in place of `rule`, the
+    // selection, and the warning shown once after the filling, naming the records left out.
+    RecordSelection selection;
+    std::function<QString(const QList<qint64>& positions)> unreadableNotice;
     QList<SearchCriterion> criteria; // in the order Enter moves through them
 };
+
+// A sorted list of the records of `archivePath`, one line per record built by `line`, lines `itemWidth`
+// logical pixels wide; owners add their rule or criteria.
+SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
+                               const QString& archivePath, const LineLayout& line, int itemWidth);
 
 // The list screen that the summary lists share: optional search panel panAvvio with its count line,
 // list panel panContainer with the quick find, Stampa and Chiudi. A double-click finds the record
@@ -68,7 +78,8 @@ public:
     QLineEdit* criterionField(const QString& name) const;
 
     // Lists without criteria: reads the archive and shows the lines of the records the rule accepts.
-    // Runs when the screen is shown. A failure stops it silently, keeping the lines read so far.
+    // Runs when the screen is shown. A failure stops it silently, keeping the lines read so far; with
+    // a selection, records it cannot read are left out and named in one warning.
     void fill();
     // btnCerca: lists the records that match the given criteria, or says the archive failed.
     void search();

@@ -1,5 +1,6 @@
 #include "customerfixture.h"
 #include "support/guitestbase.h"
+#include "support/summarylisttesting.h"
 
 #include "core/store/archivio.h"
 #include "gui/customers/frmclienti.h"
@@ -16,7 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,22 +69,6 @@ QStringList searchFor(TfrmTrovaClienti& search, const QList<QPair<QString, QStri
     return search.lines();
 }
 
-// Double-clicks the line that starts with `start`.
-bool chooseLine(SummaryListScreen& list, const QString& start)
-{
-    const QStringList lines = list.lines();
-    for (int row = 0; row < lines.size(); ++row) {
-        if (lines.at(row).startsWith(start)) {
-            list.panel()->selectRow(row);
-            const QRect rect = list.lstRecords->visualRect(list.lstRecords->currentIndex());
-            QTest::mousePress(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
-            QTest::mouseDClick(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
-            return true;
-        }
-    }
-    return false;
-}
-
 // Answers the next customer searches: types `filters`, presses Cerca and double-clicks the line that starts
 // with `start`; `mode` receives the search's lblMemory.
 void answerSearches(QString* mode, const QList<QPair<QString, QString>>& filters, const QString& start)
@@ -100,15 +84,6 @@ void answerSearches(QString* mode, const QList<QPair<QString, QString>>& filters
         chooseLine(*search, start);
         return search->result();
     });
-}
-
-QByteArray noise(int size)
-{
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(20150503); // the same damage on every run
-    for (char& byte : bytes)
-        byte = char(random.bounded(256));
-    return bytes;
 }
 
 } // namespace

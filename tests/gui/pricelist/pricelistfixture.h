@@ -37,6 +37,7 @@ struct PriceListWorld : TestSeams
         Shell::setMainMenu(&mainMenu);
         answerDialogs();
     }
+    ~PriceListWorld() { Shell::setMainMenu(nullptr); }
 
     static TRecServizio item(std::initializer_list<std::pair<TRecServizio::Field, QString>> fields)
     {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gui/shared/spreadsheetexportscreen.h"
+
+class Picture;
+
+// The price-list export: every item in a grid (price and notes can be corrected there), written on request to
+// Listino_Prezzi.xls in the program folder as the worksheet "Listino Prezzi".
+class TfrmExpServizi : public SpreadsheetExportScreen
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmExpServizi(QWidget* parent = nullptr);
+
+    // Shows the screen modally (through the dialog seam) and returns when it closes.
+    int run();
+
+    Picture* imgListino;
+};

@@ -1,0 +1,35 @@
+#include "gui/pricelist/frmsottoscorta.h"
+
+#include "core/pricelist/pricelistlines.h"
+#include "gui/platform/dialogs.h"
+
+namespace {
+
+constexpr int kItemWidth = 1400;
+
+SummaryListSpec lowStockSpec()
+{
+    SummaryListSpec setup =
+        sortedListSpec(QStringLiteral("TfrmSottoscorta"), QStringLiteral(" Prodotti in esaurimento"),
+                       QStringLiteral("Prodotti in esaurimento"), ArchivePaths::priceList(),
+                       PriceListLines::lowStockLine(), kItemWidth);
+    setup.selection = PriceListLines::lowStockSelection;
+    setup.unreadableNotice = PriceListLines::unreadableNotice;
+    return setup;
+}
+
+} // namespace
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* parent) : SummaryListScreen(lowStockSpec(), parent) {}
+
+int TfrmSottoscorta::run()
+{
+    return Dialogs::exec(this);
+}
+
+void TfrmSottoscorta::showForCard(QWidget* card, HandOver target)
+{
+    TfrmSottoscorta list(card);
+    list.setCardTarget(std::move(target));
+    list.run();
+}

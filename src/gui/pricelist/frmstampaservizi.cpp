@@ -1,0 +1,52 @@
+#include "gui/pricelist/frmstampaservizi.h"
+
+#include "core/clock.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/reportpreview.h"
+#include "gui/platform/reportprinting.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmStampaServizi::TfrmStampaServizi(const ItemSheet::CardTexts& card, QWidget* parent)
+    : PrintWindow(QStringLiteral("TfrmStampaServizi"), QStringLiteral(" Stampa scheda"),
+                  QStringLiteral(":/icons/print.svg"), QStringLiteral("Stampa della scheda prodotto o servizio"),
+                  QStringLiteral("L'operazione stampa su carta la scheda corrente con i dati inseriti. Premere Stampa "
+                                 "per avviarla oppure Annulla per rinunciare."),
+                  QStringLiteral("Stampa"), parent),
+      m_card(card)
+{
+    btnAnteprima = addButton(QStringLiteral("btnAnteprima"), QStringLiteral("Anteprima"));
+    connect(btnAnteprima, &QPushButton::clicked, this, &TfrmStampaServizi::preview);
+    setTabOrder(btnAnteprima, btnAnnulla);
+    setTabOrder(btnAnnulla, btnStampa);
+}
+
+void TfrmStampaServizi::printItem(QWidget* parent, const ItemSheet::CardTexts& card)
+{
+    TfrmStampaServizi window(card, parent);
+    Dialogs::exec(&window);
+}
+
+void TfrmStampaServizi::printFields(QWidget* parent, const QList<QLineEdit*>& fields)
+{
+    ItemSheet::CardTexts card;
+    for (size_t field = 0; field < card.size() && qsizetype(field) < fields.size(); ++field)
+        card[field] = fields.at(qsizetype(field))->text();
+    printItem(parent, card);
+}
+
+Report TfrmStampaServizi::sheet() const
+{
+    return ItemSheet::report(m_card, Clock::now());
+}
+
+void TfrmStampaServizi::perform()
+{
+    printReport(this, sheet());
+}
+
+void TfrmStampaServizi::preview()
+{
+    ReportPreview::run(this, sheet(), QStringLiteral(" Anteprima di stampa"));
+}

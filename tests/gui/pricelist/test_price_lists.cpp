@@ -1,0 +1,413 @@
+#include "pricelistfixture.h"
+#include "support/guitestbase.h"
+
+#include "../../core/report/pdftext.h"
+#include "support/summarylisttesting.h"
+
+#include "core/lists/archivelines.h"
+#include "core/pricelist/pricelistlines.h"
+#include "gui/platform/messages.h"
+#include "gui/pricelist/frmsottoscorta.h"
+#include "gui/pricelist/frmtrovaservizi.h"
+#include "gui/shared/summarylistpanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using F = TRecServizio::Field;
+using Kind = Messages::Kind;
+using Chosen = QList<QPair<qint64, QString>>; // position and description of each item handed over
+
+const QString kArchiveFailure =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
+                   "privilegi di scrittura nella cartella di installazione del programma.");
+
+QList<TRecServizio> sampleArchive()
+{
+    using Fx = PriceListWorld;
+    return {
+        Fx::item({{F::Descrizione, "Camicia uomo"},
+                  {F::Tipologia, "Lavaggio ad acqua"},
+                  {F::Prezzo, "3,50"},
+                  {F::Giacenza, "0"},
+                  {F::Sottoscorta, "0"},
+                  {F::Note, "cotone"}}),
+        Fx::item({{F::Descrizione, "Detersivo liquido"},
+                  {F::Tipologia, "Prodotto"},
+                  {F::Prezzo, "12,50"},
+                  {F::Marca, "Dash"},
+                  {F::Fornitore, "Detersivi Srl"},
+                  {F::Costo, "4,2000"},
+                  {F::Giacenza, "5"},
+                  {F::Sottoscorta, "5"},
+                  {F::Note, "riordinare"}}),
+        Fx::item({{F::Descrizione, "Ammorbidente"},
+                  {F::Marca, "Lenor"},
+                  {F::Fornitore, "Detersivi Srl"},
+                  {F::Giacenza, "6"},
+                  {F::Sottoscorta, "5"}}),
+        Fx::item({{F::Descrizione, "CAMICIA donna seta"},
+                  {F::Tipologia, "LAVAGGIO a secco"},
+                  {F::Prezzo, "6,00"},
+                  {F::Marca, "Ariel"},
+                  {F::Giacenza, "-2"},
+                  {F::Sottoscorta, "4"}}),
+        Fx::item({{F::Descrizione, "Maglione lana"},
+                  {F::Tipologia, "Lavaggio"},
+                  {F::Giacenza, "10"},
+                  {F::Sottoscorta, "0"}}),
+        Fx::item({{F::Descrizione, "Coperta lana merino"},
+                  {F::Tipologia, "Lavaggio"},
+                  {F::Collocazione, "Scaffale B"},
+                  {F::Ordine, "per telefono"},
+                  {F::Giacenza, "10"},
+                  {F::Sottoscorta, "0"}}),
+    };
+}
+
+SummaryListScreen::HandOver recordInto(Chosen* chosen)
+{
+    return [chosen](const ChosenRecord& record) {
+        chosen->append({record.position, TRecServizio(record.bytes).text(F::Descrizione)});
+    };
+}
+
+QStringList descriptions(const QStringList& searchLines)
+{
+    QStringList found;
+    for (const QString& line : searchLines)
+        found.append(line.left(35).trimmed());
+    return found;
+}
+
+} // namespace
+
+class TestPriceLists : public GuiTestBase
+{
+    Q_OBJECT
+
+private slots:
+    void lowStockListShowsLowItemsSorted();
+    void unreadableStockIsNamedOnceAndLaterItemsStay();
+    void lowStockChoiceHandsOverItsPosition();
+    void quickFindOnTheLowStockList();
+    void listsPrintWithTheirTitles();
+    void searchStartsOnTheFilters();
+    void filters_data();
+    void filters();
+    void searchChoiceGoesToTheCardOnlyInItsMode();
+    void searchFailureKeepsTheFilters();
+    void damagedArchiveNeverCrashes();
+};
+
+void TestPriceLists::lowStockListShowsLowItemsSorted()
+{
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    TfrmSottoscorta list;
+    list.show();
+    QCOMPARE(list.objectName(), "TfrmSottoscorta");
+    QCOMPARE(list.windowTitle(), " Prodotti in esaurimento");
+    const QStringList lines = list.lines();
+    QCOMPARE(lines.size(), 3);
+    const auto column = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
+    QCOMPARE(lines.at(0), "Marca: " + column("", 28) + "  Fornitore: " + column("", 28) + "  Costo: € " +
+                              column("", 10) + "  Giacenza: " + column("0", 12) + "  Note: cotone");
+    QVERIFY(lines.at(1).startsWith("Marca: Ariel "));
+    QVERIFY(lines.at(1).contains("  Giacenza: -2 "));
+    QCOMPARE(lines.at(2), "Marca: " + column("Dash", 28) + "  Fornitore: " + column("Detersivi Srl", 28) +
+                              "  Costo: € " + column("4,2000", 10) + "  Giacenza: " + column("5", 12) +
+                              "  Note: riordinare");
+    QCOMPARE(list.focusWidget(), list.txtTrova);
+    QCOMPARE(list.lstRecords->font().family(), "Courier New");
+    QVERIFY(!list.findChild<QLabel*>("lblMemory"));
+    QVERIFY(!list.findChild<QLabel*>("lblTrovate"));
+    QVERIFY(list.findChild<QLabel*>("lblRigo03")->isVisible());
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::unreadableStockIsNamedOnceAndLaterItemsStay()
+{
+    PriceListWorld f;
+    QList<TRecServizio> archive = sampleArchive();
+    archive[2].setText(F::Giacenza, "sei");     // position 3, not low anyway
+    archive[0].setText(F::Sottoscorta, "zero"); // position 1, would be low
+    f.writeArchive(archive);
+    TfrmSottoscorta list;
+    list.show();
+    QCOMPARE(f.shown, QList<Shown>({{Kind::Warning, PriceListLines::unreadableNotice({1, 3})}}));
+    QCOMPARE(f.shown.first().text,
+             "Attenzione: le schede n. 1 e 3 del listino non contengono un numero leggibile nella giacenza o "
+             "nell'avviso sottoscorta e non compaiono nell'elenco.\n\r\n\rL'elenco mostra tutti gli altri prodotti "
+             "in esaurimento.");
+    // The items after the unreadable ones are still listed.
+    QCOMPARE(list.lines().size(), 2);
+    QVERIFY(list.lines().at(0).startsWith("Marca: Ariel"));
+    QVERIFY(list.lines().at(1).startsWith("Marca: Dash"));
+}
+
+void TestPriceLists::lowStockChoiceHandsOverItsPosition()
+{
+    PriceListWorld f;
+    QList<TRecServizio> archive = sampleArchive();
+    // Position 7 gives the same line as Dash at position 2: the later one is handed over.
+    TRecServizio twin = archive.at(1);
+    twin.setText(F::Descrizione, "Detersivo liquido, nuova confezione");
+    archive.append(twin);
+    f.writeArchive(archive);
+
+    Chosen chosen;
+    Dialogs::setExecHandler([](QDialog* dialog) {
+        auto* list = qobject_cast<TfrmSottoscorta*>(dialog);
+        if (!list)
+            return 0;
+        list->show();
+        chooseLine(*list, "Marca: Ariel");
+        return list->result();
+    });
+    TfrmSottoscorta::showForCard(nullptr, recordInto(&chosen));
+    QCOMPARE(chosen, Chosen({{4, "CAMICIA donna seta"}}));
+
+    TfrmSottoscorta list;
+    list.setCardTarget(recordInto(&chosen));
+    list.show();
+    QVERIFY(chooseLine(list, "Marca: Dash"));
+    QCOMPARE(chosen.last(), qMakePair(qint64(7), QString("Detersivo liquido, nuova confezione")));
+    QVERIFY(!list.isVisible());
+    QCOMPARE(list.result(), int(QDialog::Accepted));
+    QVERIFY(list.lines().isEmpty());
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::quickFindOnTheLowStockList()
+{
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    TfrmSottoscorta list;
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.txtTrova->setText("DASH");
+    QTest::keyClick(list.txtTrova, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), list.btnTrova);
+    list.btnTrova->click();
+    QCOMPARE(list.panel()->selectedRow(), 2);
+
+    f.writeArchive({f.item({{F::Descrizione, "Servizio"}, {F::Giacenza, "9"}, {F::Sottoscorta, "1"}})});
+    TfrmSottoscorta empty;
+    empty.show();
+    QVERIFY(empty.lines().isEmpty());
+    empty.txtTrova->setText("x");
+    empty.btnTrova->click();
+    QCOMPARE(f.shown, QList<Shown>({{Kind::Plain, "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
+}
+
+void TestPriceLists::listsPrintWithTheirTitles()
+{
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    const QString printed = f.folder.file("elenco.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+
+    TfrmSottoscorta list;
+    list.show();
+    list.btnStampa->click();
+    QString text = pdfText(printed);
+    QVERIFY(text.contains("Prodotti in esaurimento"));
+    QVERIFY(text.contains("Detersivi Srl"));
+    QVERIFY(!text.contains("Lenor"));
+
+    TfrmTrovaServizi search;
+    search.show();
+    search.criterionField("txtDescrizione")->setText("lana");
+    search.btnCerca->click();
+    search.btnStampa->click();
+    text = pdfText(printed);
+    QVERIFY(text.contains("Riepilogo prodotti e servizi in listino"));
+    QVERIFY(text.contains("Maglione lana"));
+    QVERIFY(!text.contains("Camicia"));
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::searchStartsOnTheFilters()
+{
+    PriceListWorld f;
+    TfrmTrovaServizi search;
+    search.show();
+    QApplication::setActiveWindow(&search);
+    QCOMPARE(search.objectName(), "TfrmTrovaServizi");
+    QCOMPARE(search.windowTitle(), " Trova prodotto o servizio in listino");
+    QVERIFY(search.panAvvio->isVisible());
+    QVERIFY(!search.panContainer->isVisible());
+    QCOMPARE(search.lblConta->text(), "0");
+    QCOMPARE(search.lblTrovate->text(), "Il presente elenco contiene 0 schede.");
+    QCOMPARE(QApplication::focusWidget(), search.criterionField("txtDescrizione"));
+    // Enter walks the ten filters (txtMarca after txtNote) and comes back to the first.
+    QStringList walked;
+    for (int step = 0; step < 10; ++step) {
+        walked.append(QApplication::focusWidget()->objectName());
+        QVERIFY(search.findChild<QWidget*>("eff" + walked.last().mid(3))->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(walked, QStringList({"txtDescrizione", "txtTipologia", "txtTempi", "txtSupplementi", "txtPersonale",
+                                  "txtNote", "txtMarca", "txtCollocazione", "txtFornitore", "txtOrdine"}));
+    QCOMPARE(QApplication::focusWidget(), search.criterionField("txtDescrizione"));
+    QVERIFY(QFile::exists(f.folder.file("Magazzino.pro")) == false);
+}
+
+void TestPriceLists::filters_data()
+{
+    QTest::addColumn<QStringList>("filters"); // name=text pairs
+    QTest::addColumn<QStringList>("found");   // descriptions in list order
+
+    QTest::newRow("description and type, any case") << QStringList({"txtDescrizione=camicia", "txtTipologia=LAVAGGIO"})
+                                                    << QStringList({"CAMICIA donna seta", "Camicia uomo"});
+    QTest::newRow("trailing space must occur")
+        << QStringList({"txtDescrizione=lana "}) << QStringList({"Coperta lana merino"});
+    QTest::newRow("spaces only are no filter")
+        << QStringList({"txtNote=   "})
+        << QStringList({"Ammorbidente", "CAMICIA donna seta", "Camicia uomo", "Coperta lana merino",
+                        "Detersivo liquido", "Maglione lana"});
+    QTest::newRow("no filter lists every item")
+        << QStringList()
+        << QStringList({"Ammorbidente", "CAMICIA donna seta", "Camicia uomo", "Coperta lana merino",
+                        "Detersivo liquido", "Maglione lana"});
+    QTest::newRow("supplier") << QStringList({"txtFornitore=detersivi"})
+                              << QStringList({"Ammorbidente", "Detersivo liquido"});
+    QTest::newRow("brand and supplier") << QStringList({"txtMarca=dash", "txtFornitore=srl"})
+                                        << QStringList({"Detersivo liquido"});
+    QTest::newRow("place and ordering") << QStringList({"txtCollocazione=scaffale", "txtOrdine=telefono"})
+                                        << QStringList({"Coperta lana merino"});
+    QTest::newRow("nothing matches") << QStringList({"txtDescrizione=tappeto"}) << QStringList();
+}
+
+void TestPriceLists::filters()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, found);
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    TfrmTrovaServizi search;
+    search.show();
+    int given = 0;
+    for (const QString& filter : filters) {
+        const QString name = filter.section('=', 0, 0);
+        const QString text = filter.section('=', 1);
+        QVERIFY2(search.criterionField(name), qPrintable(name));
+        search.criterionField(name)->setText(text);
+        given += text.trimmed().isEmpty() ? 0 : 1;
+    }
+    search.btnCerca->click();
+    QCOMPARE(descriptions(search.lines()), found);
+    QCOMPARE(search.lblConta->text(), QString::number(given));
+    QCOMPARE(search.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+    QVERIFY(!search.panAvvio->isVisible());
+    QVERIFY(search.panContainer->isVisible());
+    QCOMPARE(search.focusWidget(), search.txtTrova);
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::searchChoiceGoesToTheCardOnlyInItsMode()
+{
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    Chosen chosen;
+    QString mode;
+    Dialogs::setExecHandler([&mode](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaServizi*>(dialog);
+        if (!search)
+            return 0;
+        mode = search->lblMemory->text();
+        search->show();
+        search->criterionField("txtDescrizione")->setText("camicia");
+        search->btnCerca->click();
+        chooseLine(*search, "Camicia uomo");
+        return search->result();
+    });
+    TfrmTrovaServizi::findForCard(nullptr, recordInto(&chosen));
+    QCOMPARE(mode, "servizi");
+    QCOMPARE(chosen, Chosen({{1, "Camicia uomo"}}));
+
+    // Without the card's mode the double-click closes the screen and hands nothing over.
+    TfrmTrovaServizi search;
+    search.setCardTarget(recordInto(&chosen));
+    search.show();
+    search.btnCerca->click();
+    QVERIFY(chooseLine(search, "Maglione"));
+    QVERIFY(!search.isVisible());
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::searchFailureKeepsTheFilters()
+{
+    PriceListWorld f;
+    QVERIFY(QDir(f.folder.path()).mkdir("Magazzino.pro"));
+    TfrmTrovaServizi search;
+    search.show();
+    search.criterionField("txtMarca")->setText("dash");
+    search.btnCerca->click();
+    QCOMPARE(f.shown, QList<Shown>({{Kind::Plain, kArchiveFailure}}));
+    QVERIFY(search.panAvvio->isVisible());
+    QVERIFY(!search.panContainer->isVisible());
+    QCOMPARE(search.criterionField("txtMarca")->text(), "dash");
+
+    // The low-stock list stops silently on an archive it cannot open.
+    f.shown.clear();
+    TfrmSottoscorta list;
+    list.show();
+    QVERIFY(list.lines().isEmpty());
+    QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::damagedArchiveNeverCrashes()
+{
+    PriceListWorld f;
+    QByteArray bytes = sampleArchive().at(1).bytes();
+    for (int i = 0; i < 30; ++i)
+        bytes += noise(TRecServizio::Size);
+    bytes += QByteArray(TRecServizio::Size, char(0xFF)); // every length byte beyond its capacity
+    bytes += sampleArchive().at(3).bytes();
+    bytes += noise(1000); // a partial record
+    f.folder.write("Magazzino.pro", bytes);
+
+    Chosen chosen;
+    TfrmSottoscorta list;
+    list.setCardTarget(recordInto(&chosen));
+    list.show();
+    QVERIFY(list.lines().size() >= 2);
+    QCOMPARE(f.shown.size(), 1);
+    QCOMPARE(f.shown.first().kind, Kind::Warning);
+    QVERIFY(f.shown.first().text.startsWith("Attenzione: le schede n. 2, 3, "));
+    for (const QString& line : list.lines())
+        QVERIFY(!line.contains(QChar(u'\n')) && !line.contains(QChar(u'\r')));
+    QVERIFY(chooseLine(list, "Marca: Ariel"));
+    QCOMPARE(chosen, Chosen({{33, "CAMICIA donna seta"}}));
+
+    f.shown.clear();
+    TfrmTrovaServizi search;
+    search.setMemory(TfrmTrovaServizi::kCardMode);
+    search.setCardTarget(recordInto(&chosen));
+    search.show();
+    search.btnCerca->click();
+    QCOMPARE(search.lines().size(), 33);
+    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 33 schede.");
+    QVERIFY(chooseLine(search, "Detersivo liquido"));
+    QCOMPARE(chosen.last(), qMakePair(qint64(1), QString("Detersivo liquido")));
+    QVERIFY(f.shown.isEmpty());
+}
+
+QTEST_MAIN(TestPriceLists)
+#include "test_price_lists.moc"
