@@ -6,10 +6,16 @@
 
 #include "core/lists/archivelines.h"
 #include "core/pricelist/pricelistlines.h"
+#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
+#include "gui/pricelist/frmexpservizi.h"
+#include "gui/pricelist/frmservizi.h"
 #include "gui/pricelist/frmsottoscorta.h"
+#include "gui/pricelist/frmstampaservizi.h"
 #include "gui/pricelist/frmtrovaservizi.h"
 #include "gui/shared/summarylistpanel.h"
+#include "gui/widgets/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -107,6 +114,7 @@ private slots:
     void searchChoiceGoesToTheCardOnlyInItsMode();
     void searchFailureKeepsTheFilters();
     void damagedArchiveNeverCrashes();
+    void cardCommandsOpenTheListsAndTakeTheChoice();
 };
 
 void TestPriceLists::lowStockListShowsLowItemsSorted()
@@ -407,6 +415,64 @@ void TestPriceLists::damagedArchiveNeverCrashes()
     QVERIFY(chooseLine(search, "Detersivo liquido"));
     QCOMPARE(chosen.last(), qMakePair(qint64(1), QString("Detersivo liquido")));
     QVERIFY(f.shown.isEmpty());
+}
+
+void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
+{
+    PriceListWorld f;
+    f.writeArchive(sampleArchive());
+    const ApplicationScreens screens;
+    auto* card = qobject_cast<TfrmServizi*>(Shell::application(Shell::Application::Listino));
+    QVERIFY(card);
+    card->show();
+    for (QToolButton* command : {card->cmdTrova, card->cmdSottoscorta, card->cmdStampa, card->cmdEsporta})
+        QVERIFY2(command->isVisible(), qPrintable(command->objectName()));
+
+    Dialogs::setExecHandler([](QDialog* dialog) {
+        if (auto* list = qobject_cast<TfrmSottoscorta*>(dialog)) {
+            list->show();
+            chooseLine(*list, "Marca: Dash");
+        } else if (auto* search = qobject_cast<TfrmTrovaServizi*>(dialog)) {
+            search->show();
+            search->criterionField("txtTipologia")->setText("lavaggio");
+            search->btnCerca->click();
+            chooseLine(*search, "Coperta lana");
+        } else if (auto* exporter = qobject_cast<TfrmExpServizi*>(dialog)) {
+            exporter->show();
+            exporter->cmdEsporta->click();
+        } else if (auto* print = qobject_cast<TfrmStampaServizi*>(dialog)) {
+            print->show();
+            print->btnStampa->click();
+        }
+        return 0;
+    });
+    card->cmdSottoscorta->click();
+    QCOMPARE(card->lblPosizione->text(), "2");
+    QCOMPARE(card->txtDescrizione->text(), "Detersivo liquido");
+    QCOMPARE(card->txtCosto->text(), "4,2000");
+
+    card->cmdTrova->click();
+    QCOMPARE(card->lblPosizione->text(), "6");
+    QCOMPARE(card->txtDescrizione->text(), "Coperta lana merino");
+    QCOMPARE(card->txtOrdine->text(), "per telefono");
+
+    // The item print takes the card as it stands on screen, saved or not.
+    card->txtNote->setText("da stampare");
+    const QString printed = f.folder.file("scheda.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    card->cmdStampa->click();
+    const QString text = pdfText(printed);
+    QVERIFY(text.contains("Coperta lana merino"));
+    QVERIFY(text.contains("da stampare"));
+    QVERIFY(text.contains("Scaffale B"));
+
+    card->cmdEsporta->click();
+    QVERIFY(f.folder.read("Listino_Prezzi.xls").contains("<td style=\"text-align: left;\">Coperta lana merino</td>"));
+    card->close();
 }
 
 QTEST_MAIN(TestPriceLists)
