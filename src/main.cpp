@@ -3,6 +3,7 @@
 #include "core/store/programfolder.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
+#include "gui/platform/applicationstyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     app.setApplicationVersion(QStringLiteral(BRISELLA_VERSION));
     QTranslator translator;
     useItalian(app, translator);
+    applyApplicationStyle(app);
     InterruptedSaves::removeLeftovers();
 
     ApplicationScreens screens;

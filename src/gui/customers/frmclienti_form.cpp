@@ -20,25 +20,6 @@ namespace {
 
 using F = TRecCliente::Field;
 
-const char* kStyle = R"(
-TfrmClienti { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3f7fb, stop:1 #e3ecf5); }
-QFrame#groupFrame { background: #ffffff; border: 1px solid #c9d8e8; border-radius: 8px; }
-QLabel[role="groupTitle"] { color: #1f5f99; font-weight: bold; font-size: 10pt; }
-QLabel[role="caption"] { color: #3b4a5a; }
-QFrame#groupFrame QLineEdit { min-height: 24px; padding: 0 4px; border: 1px solid #b8c7d6; border-radius: 3px;
-                              background: #ffffff; selection-background-color: #1f5f99; }
-QFrame#groupFrame QLineEdit:focus { border: 1px solid #1f5f99; }
-QFrame#groupFrame QComboBox { min-height: 24px; }
-QFrame#commandColumn { background: #ffffff; border: 1px solid #c9d8e8; border-radius: 8px; }
-QFrame#commandColumn QToolButton { text-align: left; padding: 3px 6px; border-radius: 5px; }
-QFrame#commandColumn QToolButton:hover { background: #e4effa; }
-QFrame#bottomBar { background: #ffffff; border-top: 1px solid #c9d8e8; }
-QLabel#panInfo { color: #1f5f99; padding-left: 6px; }
-QLabel#lblPosizione { background: #eaf3fb; border: 1px solid #bcd6ee; border-radius: 4px; font-weight: bold;
-                      color: #1f5f99; min-width: 56px; }
-QLabel#titScheda { color: #1f5f99; font-size: 15pt; font-weight: bold; }
-)";
-
 // A decorative picture drawn from its SVG at the screen's pixel density.
 QLabel* decoration(const QString& svg, int size)
 {
@@ -54,8 +35,6 @@ QLabel* decoration(const QString& svg, int size)
 // arrows below.
 void TfrmClientiForm::setupForm(QWidget* screen)
 {
-    screen->setStyleSheet(QString::fromLatin1(kStyle));
-
     createFields(screen);
 
     auto* body = new QHBoxLayout;
@@ -297,6 +276,7 @@ QWidget* TfrmClientiForm::createBottomBar()
     layout->setSpacing(4);
     panInfo = new QLabel(bar);
     panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setProperty("role", QStringLiteral("statusLine"));
     layout->addWidget(panInfo, 1);
     const auto arrow = [bar, layout](const char* name, const QString& icon) {
         auto* button = new PictureButton(QString::fromLatin1(name), icon, QString(), bar, 24);
@@ -307,6 +287,7 @@ QWidget* TfrmClientiForm::createBottomBar()
     cmdIndietro = arrow("cmdIndietro", QStringLiteral(":/icons/previous.svg"));
     lblPosizione = new QLabel(bar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setProperty("role", QStringLiteral("position"));
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFixedHeight(24);
     layout->addWidget(lblPosizione);

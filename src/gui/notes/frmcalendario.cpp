@@ -28,7 +28,7 @@ TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor
 
     lblTitolo = new QLabel(QStringLiteral("Importare una data:"), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f5f99;"));
+    lblTitolo->setProperty("role", QStringLiteral("heading"));
 
     const QDate today = Clock::today();
     calAppuntamenti = new QCalendarWidget(this);

@@ -39,18 +39,6 @@ QString picture(const QString& name)
     return QStringLiteral(":/notes/pictures/%1.svg").arg(name);
 }
 
-const char* const kStyle = R"(
-#yearBox { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 10px; }
-#yearBox QLabel { background: transparent; border: none; }
-#intAnnoPreventivi { color: #1f5f99; font-size: 17pt; font-weight: bold; }
-#titAnnoPreventivi { color: #37474f; font-size: 12pt; }
-#txtAnnoPreventivi { font-size: 16pt; font-weight: bold; color: #0d3c66; border: 1px solid #b9c6d3;
-                     border-radius: 4px; padding: 2px 6px; background: #ffffff; }
-#btnApriPreventivi { font-size: 12pt; font-weight: bold; padding: 4px 26px; }
-#lblInfo { color: #455a64; font-size: 11pt; }
-#lnkWeb, #lnkStatistiche, #lnkRiepIncassi { font-size: 11pt; }
-)";
-
 } // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -59,7 +47,6 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowTitle(QStringLiteral(" Brisella - Emissione note di tintoria"));
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(900, 640);
-    setStyleSheet(QString::fromUtf8(kStyle));
     NotesGuide::contribute();
 
     lblMemory = new QLabel(kToMainMenu, this);

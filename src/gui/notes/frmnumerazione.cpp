@@ -44,7 +44,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
         new QLabel(QStringLiteral("Numero assegnato alla prima nota di tintoria di un archivio annuale vuoto."), this);
     lblSpiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
     lblSpiegazione->setWordWrap(true);
-    lblSpiegazione->setStyleSheet(QStringLiteral("color: #455a64;"));
+    lblSpiegazione->setProperty("role", QStringLiteral("note"));
 
     grpNumerazione = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     grpNumerazione->setObjectName(QStringLiteral("grpNumerazione"));

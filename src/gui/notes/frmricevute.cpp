@@ -217,9 +217,8 @@ void TfrmRicevute::updateDialogCommands()
     cmdDaSaldare->setVisible(bool(m_unpaidListOpener));
     cmdScaduti->setVisible(bool(m_overdueListOpener));
     cmdEsporta->setVisible(bool(m_exportOpener));
-    reportCommands->setVisible(cmdDaSaldare->isVisibleTo(reportCommands) ||
-                                 cmdScaduti->isVisibleTo(reportCommands) ||
-                                 cmdEsporta->isVisibleTo(reportCommands));
+    reportCommands->setVisible(cmdDaSaldare->isVisibleTo(reportCommands) || cmdScaduti->isVisibleTo(reportCommands) ||
+                               cmdEsporta->isVisibleTo(reportCommands));
 }
 
 // ---- Controls ---------------------------------------------------------------------------------------------

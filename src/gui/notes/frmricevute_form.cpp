@@ -56,34 +56,6 @@ QLabel* hiddenLabel(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-const char* const kStyle = R"(
-#TfrmRicevute { background: #e9eef3; }
-#toolbar { background: #f8fafc; border-bottom: 1px solid #cfd8e2; }
-#toolbar QToolButton { color: #23415e; padding: 2px 4px; min-width: 58px; }
-QFrame[role="separator"] { color: #cfd8e2; }
-#lblPosizione { background: #ffffff; border: 1px solid #b9c6d3; border-radius: 4px; color: #1f5f99;
-                font-weight: bold; min-width: 54px; padding: 0 6px; }
-#pricePane, #sheet { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 6px; }
-#pricePane QLabel, #sheet QLabel { background: transparent; border: none; }
-#sheet QLabel[role="section"], #pricePane QLabel[role="section"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
-                         border-bottom: 2px solid #d6e4f0; }
-#sheet QLabel[role="caption"] { color: #37474f; }
-#sheet QLabel[role="lineNumber"] { color: #90a4ae; font-size: 8pt; }
-#sheet QLabel[role="columnHead"] { color: #ffffff; background: #1f5f99; font-weight: bold; padding: 3px 6px;
-                            border-radius: 3px; }
-QLineEdit { background: #ffffff; border: 1px solid #c3ceda; border-radius: 3px; padding: 1px 4px;
-            selection-background-color: #1f5f99; }
-QLineEdit:read-only { background: #f4f7fa; }
-QLineEdit[role="amount"] { font-family: "DejaVu Sans Mono", "Courier New", monospace; }
-#txtNumRic { font-weight: bold; color: #0d3c66; }
-#sheet QLabel#txtTotale { background: #eaf3fb; border: 1px solid #1f5f99; border-radius: 4px; color: #0d3c66;
-             font-size: 15pt; font-weight: bold; padding: 2px 10px; min-width: 120px; }
-#chkDaSaldare { font-weight: bold; color: #2e7d32; }
-#lstRecords { border: 1px solid #c3ceda; border-radius: 3px; color: #000000; background: #fcfdfe; }
-#lstRecords::item:selected { background: #1f5f99; color: #ffffff; }
-#panInfo { background: #f8fafc; border-top: 1px solid #cfd8e2; color: #37474f; padding: 4px 10px; }
-)";
-
 // Each field is named "txt" + the record field it edits, and takes at most that field's capacity.
 QLineEdit* makeField(QWidget* parent, const QString& name)
 {
@@ -104,7 +76,6 @@ QLineEdit* makeField(QWidget* parent, const QString& name)
 // below. No explicit minimum size: the layout's own keeps every field whole and fits a 1366 x 768 display.
 void TfrmRicevuteForm::setupForm(QWidget* screen)
 {
-    screen->setStyleSheet(QString::fromUtf8(kStyle));
     screen->setAttribute(Qt::WA_StyledBackground);
 
     lblFile = hiddenLabel(QStringLiteral("lblFile"), QString(), screen);
@@ -120,6 +91,7 @@ void TfrmRicevuteForm::setupForm(QWidget* screen)
 
     panInfo = new QLabel(screen);
     panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setProperty("role", QStringLiteral("statusLine"));
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(10, 8, 10, 8);
@@ -163,6 +135,7 @@ QWidget* TfrmRicevuteForm::buildToolbar(QWidget* screen)
 
     lblPosizione = new QLabel(bar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setProperty("role", QStringLiteral("position"));
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFixedHeight(30);
     lblPosizione->setToolTip(QStringLiteral("Posizione della nota di tintoria in archivio"));
@@ -265,7 +238,7 @@ QWidget* TfrmRicevuteForm::buildHeading(QWidget* sheet)
 
     auto* title = new QLabel(QStringLiteral("Nota di tintoria n."), box);
     title->setObjectName(QStringLiteral("titNumRic"));
-    title->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #1f5f99;"));
+    title->setProperty("role", QStringLiteral("title"));
 
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -300,8 +273,8 @@ QWidget* TfrmRicevuteForm::buildLaundryAndCustomer(QWidget* sheet)
         grid->addWidget(*laundry[i], i + 1, 0);
         grid->addWidget(*customer[i], i + 1, 2);
     }
-    txtLavRigo01->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    txtCliRigo01->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    txtLavRigo01->setProperty("role", QStringLiteral("nameLine"));
+    txtCliRigo01->setProperty("role", QStringLiteral("nameLine"));
     impCliente = new PictureButton(QStringLiteral("impCliente"), QStringLiteral(":/notes/pictures/arrow_green.svg"),
                                    QString(), box, 22);
     grid->addWidget(impCliente, 1, 3);

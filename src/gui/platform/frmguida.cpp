@@ -26,12 +26,10 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     titleFont.setPointSize(titleFont.pointSize() + 5);
     titleFont.setBold(true);
     lblTitolo->setFont(titleFont);
-    lblTitolo->setStyleSheet(QStringLiteral("color: #0d47a1;"));
 
     txtGuida = new QTextEdit(this);
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
-    txtGuida->setStyleSheet(QStringLiteral("QTextEdit { background: #fbfdff; }"));
     QFont text = txtGuida->font();
     text.setPointSize(11);
     txtGuida->document()->setDefaultFont(text);

@@ -44,7 +44,6 @@ TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(CompanyLogo::kDefaultWidth + 2, CompanyLogo::kDefaultHeight + 2);
     imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setStyleSheet(QStringLiteral("#imgLogo { background: white; border: 1px solid #9dbfdf; }"));
 
     btnSfoglia =
         makeTextButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this, kPrintWindowButtonSize);

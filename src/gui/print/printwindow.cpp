@@ -16,8 +16,7 @@ QWidget* createTitleBanner(const QString& picture, const QString& title, const Q
 {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QStringLiteral("panTitolo"));
-    panel->setStyleSheet(QStringLiteral("#panTitolo { background: #eaf3fb; border: 1px solid #9dbfdf; "
-                                        "border-radius: 6px; }"));
+    panel->setProperty("role", QStringLiteral("banner"));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(14);
@@ -32,11 +31,11 @@ QWidget* createTitleBanner(const QString& picture, const QString& title, const Q
     texts->setSpacing(6);
     auto* titleLabel = new QLabel(title, panel);
     titleLabel->setObjectName(QStringLiteral("titTitolo"));
-    titleLabel->setStyleSheet(QStringLiteral("color: #1f5f99; font-size: 13pt; font-weight: bold;"));
+    titleLabel->setProperty("role", QStringLiteral("title"));
     auto* instructionLabel = new QLabel(instruction, panel);
     instructionLabel->setObjectName(QStringLiteral("titIstruzioni"));
     instructionLabel->setWordWrap(true);
-    instructionLabel->setStyleSheet(QStringLiteral("color: #26384a;"));
+    instructionLabel->setProperty("role", QStringLiteral("bannerText"));
     texts->addWidget(titleLabel);
     texts->addWidget(instructionLabel, 1);
     row->addLayout(texts, 1);

@@ -92,6 +92,7 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& se
 
     panInfo = new QLabel(kInitialInfo, this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setProperty("role", QStringLiteral("statusLine"));
     panInfo->setFrameShape(QFrame::StyledPanel);
     panInfo->setMinimumHeight(24);
     auto* hints = new StatusHints(panInfo);

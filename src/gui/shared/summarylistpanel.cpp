@@ -58,7 +58,6 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
     lstRecords->setTextElideMode(Qt::ElideNone);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setStyleSheet(QStringLiteral("QListView { color: black; background: white; }"));
 
     auto* findRow = new QHBoxLayout;
     findRow->addWidget(txtTrova, 1);
@@ -74,7 +73,7 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
         lblRigo03 =
             instruction(QStringLiteral("lblRigo03"),
                         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
-        lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C;"));
+        lblRigo03->setProperty("role", QStringLiteral("warning"));
         layout->addWidget(lblRigo03);
         connect(lstRecords, &QListView::doubleClicked, this, &SummaryListPanel::lineChosen);
     }

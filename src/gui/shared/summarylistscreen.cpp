@@ -114,7 +114,7 @@ QWidget* SummaryListScreen::buildSearchPanel()
 
     lblAttendere =
         hiddenLabel(QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
-    lblAttendere->setStyleSheet(QStringLiteral("color: #DC143C; font-weight: bold;"));
+    lblAttendere->setProperty("role", QStringLiteral("warning"));
     // Keeps its room while hidden, so showing it on the press does not move the button being clicked.
     QSizePolicy keepRoom = lblAttendere->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
@@ -172,7 +172,6 @@ QWidget* SummaryListScreen::buildListPanel()
     if (!m_spec.criteria.isEmpty()) {
         lblTrovate =
             label(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
-        lblTrovate->setStyleSheet(QStringLiteral("font-weight: bold;"));
         buttons->addWidget(lblTrovate, 1);
     } else {
         buttons->addStretch(1);

@@ -15,7 +15,6 @@ HighlightFrame::HighlightFrame(QWidget* field, const QString& name) : QFrame(fie
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(QStringLiteral("background-color: #ffe44d; border: 1px solid #e0b800; border-radius: 3px;"));
     hide();
     field->installEventFilter(this);
     follow();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QSvgRenderer>
 
 namespace {
@@ -20,10 +21,6 @@ QPixmap renderSvg(const QString& resource, const QSize& size)
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
-
-const QString kLinkColour = QStringLiteral("#1565c0");
-const QString kPressedColour = QStringLiteral("#e65100");
-const QString kVisitedColour = QStringLiteral("#0d1b5e");
 
 } // namespace
 
@@ -54,14 +51,14 @@ LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) 
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    setColour(kLinkColour);
+    setLinkState(QStringLiteral("link"));
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
-        setColour(kPressedColour);
+        setLinkState(QStringLiteral("pressed"));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -71,12 +68,15 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool inside = rect().contains(event->position().toPoint());
     m_visited = m_visited || inside;
-    setColour(m_visited ? kVisitedColour : kLinkColour);
+    setLinkState(m_visited ? QStringLiteral("visited") : QStringLiteral("link"));
     if (inside)
         emit clicked();
 }
 
-void LinkLabel::setColour(const QString& colour)
+// The application style sheet colours the link by this property; a changed property needs a new polish.
+void LinkLabel::setLinkState(const QString& state)
 {
-    setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    setProperty("linkState", state);
+    style()->unpolish(this);
+    style()->polish(this);
 }

@@ -39,6 +39,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setColour(const QString& colour);
+    void setLinkState(const QString& state);
     bool m_visited = false;
 };
