@@ -34,7 +34,8 @@ bool write(const QString& copyFolder, const Items& items)
         text += QByteArray::number(item.sourceSize) + '\t' + QByteArray::number(item.sourceModifiedNs) + '\t' +
                 QByteArray::number(item.copied) + '\t' + (item.linkable ? '1' : '0') + '\t' + escapedPath(path) + '\n';
     }
-    // Written in the work folder, which only becomes a day's copy after this; no need to replace atomically.
+    // Not synced: a list lost to a power cut makes its copy count as unfinished (see DailyCopy::isComplete),
+    // so the day's copy is simply made again, while syncing would cost an unchanged day most of its time.
     QFile file(QDir(copyFolder).filePath(kFileName));
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -91,7 +92,7 @@ QString previousCopy(const QString& root, const QDate& day, CopyManifest::Items&
     QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
     for (const QString& name : names) {
         const std::optional<QDate> date = DailyCopy::dayOfFolder(name);
-        if (!date || *date == day || !DailyCopy::isComplete(dir.filePath(name)))
+        if (!date || *date == day || QFileInfo::exists(dir.filePath(name + u'/' + CopyManifest::kIncompleteName)))
             continue;
         if (std::optional<CopyManifest::Items> read = CopyManifest::read(dir.filePath(name))) {
             items = *read;
@@ -171,10 +172,10 @@ CopyRun copyFiles(const DailyCopy::Request& request, const QString& work, const 
 
 bool writeIncompleteMark(const QString& work, const QStringList& problems)
 {
-    QFile mark(QDir(work).filePath(CopyManifest::kIncompleteName));
+    QSaveFile mark(QDir(work).filePath(CopyManifest::kIncompleteName));
     const QString text = QStringLiteral("Questa copia di sicurezza \u00E8 incompleta. File non copiati:\r\n") +
                          problems.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return mark.open(QIODevice::WriteOnly) && mark.write(text.toUtf8()) > 0;
+    return mark.open(QIODevice::WriteOnly) && mark.write(text.toUtf8()) > 0 && mark.commit();
 }
 
 bool renameFolder(const QString& from, const QString& to)
@@ -293,9 +294,8 @@ std::optional<QDate> dayOfFolder(const QString& name)
 
 bool isComplete(const QString& copyFolder)
 {
-    const QDir dir(copyFolder);
-    return QFileInfo::exists(dir.filePath(CopyManifest::kFileName)) &&
-           !QFileInfo::exists(dir.filePath(CopyManifest::kIncompleteName));
+    return !QFileInfo::exists(QDir(copyFolder).filePath(CopyManifest::kIncompleteName)) &&
+           CopyManifest::read(copyFolder).has_value();
 }
 
 Result make(const Request& request)

@@ -57,7 +57,7 @@ Result make(const Request& request);
 QString folderName(const QDate& day);
 std::optional<QDate> dayOfFolder(const QString& name);
 
-// A day's copy that was finished whole: it has its list of files and no incomplete mark.
+// A day's copy that was finished whole: its list of files can be read and it has no incomplete mark.
 bool isComplete(const QString& copyFolder);
 
 } // namespace DailyCopy

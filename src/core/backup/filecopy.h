@@ -35,8 +35,9 @@ struct Outcome
 
 // Copies `source` to the new file `target` in large kernel-side blocks. With recordSize > 0 only the
 // whole records present when the file was opened are copied, so a writer appending at the same time
-// never leaves a partial record in the copy. The copy keeps the source's modification time. Stops with
-// ECANCELED as soon as `cancel` is set.
+// never leaves a partial record in the copy. The copy keeps the source's modification time and is on
+// the disk when this returns, so a copy folder renamed afterwards never holds unwritten files after a
+// power cut. Stops with ECANCELED as soon as `cancel` is set.
 Outcome copy(const QString& source, const QString& target, int recordSize, const std::atomic_bool& cancel);
 
 // Makes `target` a second name of `existing`; false (with errno in `error`) where the file system refuses.

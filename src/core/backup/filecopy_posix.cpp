@@ -144,7 +144,8 @@ Outcome copy(const QString& source, const QString& target, int recordSize, const
         return outcome;
     }
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (!copyBytes(in.get(), out.get(), length, cancel) || ::futimens(out.get(), times) != 0 || !out.close()) {
+    if (!copyBytes(in.get(), out.get(), length, cancel) || ::futimens(out.get(), times) != 0 ||
+        ::fdatasync(out.get()) != 0 || !out.close()) {
         outcome.error = errno;
         return outcome;
     }

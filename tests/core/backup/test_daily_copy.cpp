@@ -219,6 +219,13 @@ void TestDailyCopy::crashedCopyIsNeverTakenForACopy()
     QCOMPARE(result.outcome, Outcome::Made);
     QCOMPARE(result.linkedFiles, 0);
     QCOMPARE(f.copyFolders(), QStringList{"2026-12-12"});
+
+    // A power cut right after the rename can leave the copy's list empty: that copy is made again.
+    QFile list(result.folder + "/Elenco_copia.txt");
+    QVERIFY(list.resize(0));
+    QVERIFY(!DailyCopy::isComplete(result.folder));
+    QCOMPARE(f.copyOn(f.day).outcome, Outcome::Made);
+    QVERIFY(DailyCopy::isComplete(result.folder));
 }
 
 void TestDailyCopy::failedFileMarksTheCopyIncomplete_data()
