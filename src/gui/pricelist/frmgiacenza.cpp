@@ -86,7 +86,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     txtAggiunta->setText(QStringLiteral("0"));
     txtTotale = number("txtTotale");
     txtTotale->setReadOnly(true);
-    txtTotale->setStyleSheet(QStringLiteral("color: #dc143c;"));
+    txtTotale->setProperty("role", QStringLiteral("warning"));
     btnTotale = makeTextButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"), this, QSize(150, 0));
     btnAggiorna =
         makeTextButton(QStringLiteral("btnAggiorna"), QStringLiteral("Applica e chiudi"), this, QSize(150, 0));

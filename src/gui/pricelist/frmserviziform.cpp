@@ -165,6 +165,7 @@ QWidget* TfrmServizi::createToolbar()
 
     lblPosizione = new QLabel(bar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setProperty("role", QStringLiteral("position"));
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFixedHeight(30);
 
@@ -268,6 +269,7 @@ QWidget* TfrmServizi::createStatusLine()
     bar->setObjectName(QStringLiteral("statusLine"));
     panInfo = new QLabel(QStringLiteral("Pronto per salvare una nuova scheda..."), bar);
     panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setProperty("role", QStringLiteral("statusLine"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 3, 8, 3);
     layout->addWidget(panInfo, 1);
