@@ -55,6 +55,7 @@ private slots:
     void loginMakesTheDaysCopyOnce();
     void copyElsewhereIsToldOnceADay();
     void checkCommandReportsInItalian();
+    void endingTheProgramDuringTheCopyLeavesNoHalfCopy();
 };
 
 void TestDailyBackup::loginMakesTheDaysCopyOnce()
@@ -125,6 +126,25 @@ void TestDailyBackup::checkCommandReportsInItalian()
     check.start(QStringLiteral(BRISELLA_PROGRAM_FOLDER) + "/brisella", {"--verifica-copie", p.todaysCopy()});
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.exitCode(), 1);
+}
+
+// The program ends while the copy of a large archive is under way: the copy stops, and what is left is
+// either nothing or a whole day's copy, never a half-made one.
+void TestDailyBackup::endingTheProgramDuringTheCopyLeavesNoHalfCopy()
+{
+    TestSeams seams;
+    TestFolder folder;
+    seams.setNow(QDateTime(QDate(2026, 12, 12), QTime(8, 30)));
+    folder.write("2026.ric", QByteArray(30000 * 2244, 'n'));
+    {
+        DailyBackup backup;
+        backup.start();
+    }
+    const QDir copies(folder.file("Copie_di_sicurezza"));
+    const QStringList left = copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty() || (left == QStringList{"2026-12-12"} && DailyCopy::isComplete(copies.filePath(left[0]))),
+             qPrintable(left.join(", ")));
+    QCOMPARE(seams.shown, QList<Shown>{});
 }
 
 QTEST_MAIN(TestDailyBackup)
