@@ -10,6 +10,8 @@
 #include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/enterchain.h"
+#include "gui/widgets/keyfilter.h"
 #include "gui/widgets/statushints.h"
 
 #include <QCloseEvent>
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,6 +37,7 @@ const QString kDuplicateUnsaved = QStringLiteral(
 const QString kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere "
                    "Salva per inserire la scheda in archivio.");
+const QString kReadyHint = QStringLiteral("Pronto per salvare una nuova scheda...");
 const QString kValueTooLarge =
     QStringLiteral("Attenzione: il valore della merce (costo x giacenza) \u00E8 troppo grande per essere registrato "
                    "nella scheda.\n\r\n\rControllare il costo e la giacenza.");
@@ -46,14 +48,8 @@ TfrmServizi::TfrmServizi(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmServizi"));
     setWindowTitle(QStringLiteral(" Brisella - Listino Prezzi"));
-
-    createControls();
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(createToolbar());
-    root->addWidget(createSections(), 1);
-    root->addWidget(createStatusLine());
+    setupForm(this);
+    panInfo->setText(kReadyHint);
     setUpFieldRules();
 
     m_browser = new CardBrowser(this, lblPosizione,
@@ -67,11 +63,35 @@ TfrmServizi::TfrmServizi(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-QList<QLineEdit*> TfrmServizi::fields() const
+void TfrmServizi::setUpFieldRules()
 {
-    static_assert(F::Descrizione == 0 && F::Ordine == PriceCard::kEditedFields - 1);
-    return {txtDescrizione,  txtPrezzo,   txtTipologia,   txtTempi, txtSupplementi, txtPersonale, txtNote,  txtMarca,
-            txtCollocazione, txtGiacenza, txtSottoscorta, txtCosto, txtValore,      txtFornitore, txtOrdine};
+    for (QLineEdit* edit : fields()) {
+        const int recordField = int(fields().indexOf(edit));
+        switch (PriceCard::numberKind(recordField)) {
+        case PriceCard::NumberKind::Price:
+        case PriceCard::NumberKind::Amount:
+            KeyFilter::digitsAndComma(edit);
+            break;
+        case PriceCard::NumberKind::WholeNumber:
+            KeyFilter::digitsOnly(edit);
+            break;
+        case PriceCard::NumberKind::Text:
+            continue;
+        }
+        KeyFilter::normaliseWhenLeft(
+            edit, [recordField](const QString& text) { return PriceCard::normalised(recordField, text); });
+    }
+
+    QList<QWidget*> ring;
+    for (QLineEdit* edit : fields())
+        ring.append(edit);
+    EnterChain::link(ring);
+
+    QList<QWidget*> tabs = ring;
+    tabs.insert(tabs.indexOf(txtGiacenza) + 1, btnAggiungi);
+    tabs.insert(tabs.indexOf(btnAggiungi) + 1, btnSottrai);
+    tabs.insert(tabs.indexOf(txtValore) + 1, btnValore);
+    EnterChain::tabOrder(tabs);
 }
 
 QList<QLabel*> TfrmServizi::attachmentLabels() const

@@ -1,26 +1,20 @@
 #pragma once
 
+#include "gui/pricelist/frmservizi_form.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QWidget>
 
 #include <functional>
 
 class CardBrowser;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 class StatusHints;
 
 // The price-list card " Brisella - Listino Prezzi": one item of Magazzino.pro at a time, with new,
 // duplicate, save, browsing, the stock adjustment, the value of the stock and the attachments. An
 // application screen: it lives for the whole run, starts from a blank card whenever the main menu shows
 // it and gives the main menu back when it closes.
-//
-// The controls and their layout are built in frmserviziform.cpp; this class's behaviour is in
-// frmservizi.cpp.
-class TfrmServizi : public QWidget
+class TfrmServizi : public QWidget, public TfrmServiziForm
 {
     Q_OBJECT
 
@@ -41,69 +35,12 @@ public:
     void setPrintOpener(DialogOpener opener);        // cmdStampa
     void setExportOpener(DialogOpener opener);       // cmdEsporta
 
-    // The fifteen edit fields in record order (TRecServizio::Descrizione .. Ordine).
-    QList<QLineEdit*> fields() const;
-
-    // Section 1
-    QLineEdit* txtDescrizione;
-    QLineEdit* txtPrezzo;
-    QLineEdit* txtTipologia;
-    QLineEdit* txtTempi;
-    QLineEdit* txtSupplementi;
-    // Section 2
-    QLineEdit* txtPersonale;
-    QLineEdit* txtNote;
-    // Section 3: the item in the store room
-    QLineEdit* txtMarca;
-    QLineEdit* txtCollocazione;
-    QLineEdit* txtGiacenza;
-    QPushButton* btnAggiungi;
-    QPushButton* btnSottrai;
-    QLineEdit* txtSottoscorta;
-    QLineEdit* txtCosto;
-    QLineEdit* txtValore;
-    QPushButton* btnValore;
-    QLineEdit* txtFornitore;
-    QLineEdit* txtOrdine;
-
-    QToolButton* cmdNuovo;
-    QToolButton* cmdDuplica;
-    QToolButton* cmdSalva;
-    QToolButton* cmdTrova;
-    QToolButton* cmdFile;
-    QToolButton* cmdStampa;
-    QToolButton* cmdPrimo;
-    QToolButton* cmdIndietro;
-    QLabel* lblPosizione;
-    QToolButton* cmdAvanti;
-    QToolButton* cmdUltimo;
-    QToolButton* cmdEsporta;
-    QToolButton* cmdSottoscorta;
-    QToolButton* cmdGuida;
-    QToolButton* cmdEsci;
-
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
-    QPushButton* btnFocus; // takes the focus off the edit fields
-    QLabel* panInfo;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The form (frmserviziform.cpp).
-    void createControls();
-    QWidget* createToolbar();
-    QWidget* createSections();
-    QWidget* createStatusLine();
     void setUpFieldRules();
-
-    // The behaviour (frmservizi.cpp).
     void connectCommands();
     void setUpHints();
     QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order

@@ -1,11 +1,8 @@
-// The form of the price-list card: its controls, their names, lengths, alignments and places. What they
-// do is in frmservizi.cpp.
+#include "gui/pricelist/frmservizi_form.h"
+
 #include "core/pricelist/pricecard.h"
 #include "core/store/records.h"
-#include "gui/pricelist/frmservizi.h"
-#include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
-#include "gui/widgets/keyfilter.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -22,6 +19,26 @@ namespace {
 using F = TRecServizio::Field;
 
 constexpr int kToolbarIcon = 28;
+
+const char* const kStyle = R"(
+#TfrmServizi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3f7fb, stop:1 #e3ecf5); }
+#toolbar { background: #f8fafc; border-bottom: 1px solid #cfd8e2; }
+#toolbar QToolButton { color: #23415e; padding: 2px 4px; min-width: 58px; }
+#toolbar QToolButton:hover { background: #e4effa; border-radius: 5px; }
+QFrame[role="separator"] { color: #cfd8e2; }
+#lblPosizione { background: #ffffff; border: 1px solid #b9c6d3; border-radius: 4px; color: #1f5f99;
+                font-weight: bold; min-width: 54px; padding: 0 6px; }
+QFrame[role="section"] { background: #ffffff; border: 1px solid #c9d8e8; border-radius: 8px; }
+QFrame[role="section"] QLabel { background: transparent; border: none; }
+QLabel[role="sectionTitle"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
+                              border-bottom: 2px solid #d6e4f0; }
+QLabel[role="caption"] { color: #3b4a5a; }
+QFrame[role="section"] QLineEdit { min-height: 28px; padding: 0 5px; border: 1px solid #b8c7d6; border-radius: 3px;
+                                   background: #ffffff; selection-background-color: #1f5f99; }
+QFrame[role="section"] QLineEdit:focus { border: 1px solid #1f5f99; }
+#statusLine { background: #ffffff; border-top: 1px solid #c9d8e8; }
+#panInfo { color: #1f5f99; padding-left: 6px; }
+)";
 
 QLabel* hiddenLabel(const char* name, QWidget* parent)
 {
@@ -71,10 +88,29 @@ QFrame* section(const QString& picture, const QString& title, QGridLayout* grid)
 
 } // namespace
 
-void TfrmServizi::createControls()
+void TfrmServiziForm::setupForm(QWidget* screen)
 {
-    const auto field = [this](int recordField) {
-        auto* edit = new QLineEdit(this);
+    screen->setStyleSheet(QString::fromLatin1(kStyle));
+    createControls(screen);
+    auto* root = new QVBoxLayout(screen);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(createToolbar());
+    root->addWidget(createSections(), 1);
+    root->addWidget(createStatusLine());
+}
+
+QList<QLineEdit*> TfrmServiziForm::fields() const
+{
+    static_assert(F::Descrizione == 0 && F::Ordine == PriceCard::kEditedFields - 1);
+    return {txtDescrizione,  txtPrezzo,   txtTipologia,   txtTempi, txtSupplementi, txtPersonale, txtNote,  txtMarca,
+            txtCollocazione, txtGiacenza, txtSottoscorta, txtCosto, txtValore,      txtFornitore, txtOrdine};
+}
+
+void TfrmServiziForm::createControls(QWidget* screen)
+{
+    const auto field = [screen](int recordField) {
+        auto* edit = new QLineEdit(screen);
         edit->setObjectName(PriceCard::controlName(recordField));
         edit->setMaxLength(TRecServizio::Layout().field(recordField).capacity);
         QFont font = edit->font();
@@ -112,8 +148,8 @@ void TfrmServizi::createControls()
     txtFornitore = field(F::Fornitore);
     txtOrdine = field(F::Ordine);
 
-    const auto button = [this](const char* name, const QString& text) {
-        auto* pushButton = new QPushButton(text, this);
+    const auto button = [screen](const char* name, const QString& text) {
+        auto* pushButton = new QPushButton(text, screen);
         pushButton->setObjectName(QString::fromLatin1(name));
         pushButton->setCursor(Qt::PointingHandCursor);
         return pushButton;
@@ -124,23 +160,23 @@ void TfrmServizi::createControls()
     for (QPushButton* sign : {btnAggiungi, btnSottrai})
         sign->setFixedSize(34, 30);
 
-    lblFile01 = hiddenLabel("lblFile01", this);
-    lblFile02 = hiddenLabel("lblFile02", this);
-    lblFile03 = hiddenLabel("lblFile03", this);
-    lblDesc01 = hiddenLabel("lblDesc01", this);
-    lblDesc02 = hiddenLabel("lblDesc02", this);
-    lblDesc03 = hiddenLabel("lblDesc03", this);
+    lblFile01 = hiddenLabel("lblFile01", screen);
+    lblFile02 = hiddenLabel("lblFile02", screen);
+    lblFile03 = hiddenLabel("lblFile03", screen);
+    lblDesc01 = hiddenLabel("lblDesc01", screen);
+    lblDesc02 = hiddenLabel("lblDesc02", screen);
+    lblDesc03 = hiddenLabel("lblDesc03", screen);
 
     // A button without size that only takes the focus away from the fields, so that the field being edited
     // is left (and normalised) before a command runs.
-    btnFocus = new QPushButton(this);
+    btnFocus = new QPushButton(screen);
     btnFocus->setObjectName(QStringLiteral("btnFocus"));
     btnFocus->setFlat(true);
     btnFocus->setFocusPolicy(Qt::ClickFocus);
     btnFocus->setGeometry(0, 0, 0, 0);
 }
 
-QWidget* TfrmServizi::createToolbar()
+QWidget* TfrmServiziForm::createToolbar()
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("toolbar"));
@@ -188,7 +224,7 @@ QWidget* TfrmServizi::createToolbar()
     return bar;
 }
 
-QWidget* TfrmServizi::createSections()
+QWidget* TfrmServiziForm::createSections()
 {
     const auto captionOf = [](int recordField) { return caption(PriceCard::caption(recordField)); };
 
@@ -263,46 +299,15 @@ QWidget* TfrmServizi::createSections()
     return page;
 }
 
-QWidget* TfrmServizi::createStatusLine()
+QWidget* TfrmServiziForm::createStatusLine()
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("statusLine"));
-    panInfo = new QLabel(QStringLiteral("Pronto per salvare una nuova scheda..."), bar);
+    panInfo = new QLabel(bar);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setProperty("role", QStringLiteral("statusLine"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 3, 8, 3);
     layout->addWidget(panInfo, 1);
     return bar;
-}
-
-void TfrmServizi::setUpFieldRules()
-{
-    for (QLineEdit* edit : fields()) {
-        const int recordField = int(fields().indexOf(edit));
-        switch (PriceCard::numberKind(recordField)) {
-        case PriceCard::NumberKind::Price:
-        case PriceCard::NumberKind::Amount:
-            KeyFilter::digitsAndComma(edit);
-            break;
-        case PriceCard::NumberKind::WholeNumber:
-            KeyFilter::digitsOnly(edit);
-            break;
-        case PriceCard::NumberKind::Text:
-            continue;
-        }
-        KeyFilter::normaliseWhenLeft(
-            edit, [recordField](const QString& text) { return PriceCard::normalised(recordField, text); });
-    }
-
-    QList<QWidget*> ring;
-    for (QLineEdit* edit : fields())
-        ring.append(edit);
-    EnterChain::link(ring);
-
-    QList<QWidget*> tabs = ring;
-    tabs.insert(tabs.indexOf(txtGiacenza) + 1, btnAggiungi);
-    tabs.insert(tabs.indexOf(btnAggiungi) + 1, btnSottrai);
-    tabs.insert(tabs.indexOf(txtValore) + 1, btnValore);
-    EnterChain::tabOrder(tabs);
 }
