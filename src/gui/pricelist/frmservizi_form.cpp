@@ -19,6 +19,7 @@ namespace {
 using F = TRecServizio::Field;
 
 constexpr int kToolbarIcon = 28;
+constexpr int kCaptionWidth = 200;
 
 const char* const kStyle = R"(
 #TfrmServizi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3f7fb, stop:1 #e3ecf5); }
@@ -80,7 +81,9 @@ QFrame* section(const QString& picture, const QString& title, QGridLayout* grid)
         column->addWidget(heading);
     }
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(10);
+    // The captions of the three sections line up in one column.
+    grid->setColumnMinimumWidth(0, kCaptionWidth);
     column->addLayout(grid);
     layout->addLayout(column, 1);
     return frame;
