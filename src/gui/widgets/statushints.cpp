@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 StatusHints::StatusHints(QLabel* panInfo) : QObject(panInfo), m_panInfo(panInfo) {}
@@ -27,11 +28,23 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event)
             showHint(*hint);
         else if (event->type() == QEvent::Leave)
             showHint(QString());
+    } else if (event->type() == QEvent::MouseMove &&
+               overCommand(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        // A command without mouse tracking passes its mouse moves on to the background it sits on.
     } else if (event->type() == QEvent::MouseMove || (event->type() == QEvent::Enter && m_showsHint)) {
         // A window that appears under a still mouse gets an Enter too: that takes a command's hint
         // away, but the line's first text stays until the mouse really moves over the background.
         if (!m_panInfo->text().isEmpty())
             showHint(QString());
+    }
+    return false;
+}
+
+bool StatusHints::overCommand(QWidget* background, const QPoint& position) const
+{
+    for (QWidget* child = background->childAt(position); child && child != background; child = child->parentWidget()) {
+        if (m_hints.contains(child))
+            return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QLabel;
+class QPoint;
 class QWidget;
 
 // The status line of a screen: a one-line hint for the command under the mouse, emptied when the
@@ -23,6 +24,7 @@ protected:
 
 private:
     void showHint(const QString& hint);
+    bool overCommand(QWidget* background, const QPoint& position) const;
 
     QLabel* m_panInfo;
     QHash<QObject*, QString> m_hints;

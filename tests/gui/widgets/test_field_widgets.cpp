@@ -1,12 +1,16 @@
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/statushints.h"
 #include "support/guitestbase.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 class TestFieldWidgets : public GuiTestBase
@@ -18,7 +22,37 @@ private slots:
     void pastedTextKeepsOnlyAcceptedCharacters();
     void programTextIsNotFiltered();
     void highlightFrameFollowsItsFieldIntoALayout();
+    void hintStaysWhileTheMouseMovesOverItsCommand();
 };
+
+void TestFieldWidgets::hintStaysWhileTheMouseMovesOverItsCommand()
+{
+    QWidget screen;
+    auto* bar = new QWidget(&screen);
+    auto* command = new QPushButton(QStringLiteral("Salva"), bar);
+    command->setGeometry(10, 10, 80, 30);
+    bar->setGeometry(0, 0, 200, 50);
+    auto* panInfo = new QLabel(QStringLiteral("Pronto"), &screen);
+    panInfo->setGeometry(0, 60, 200, 20);
+    StatusHints hints(panInfo);
+    hints.add(command, QStringLiteral("Salva la scheda corrente."));
+    hints.clearOver(&screen);
+    hints.clearOver(bar);
+    screen.show();
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(command, &enter);
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente."));
+    // The move over the command reaches the bar behind it, which must not take the hint away.
+    const auto moveOver = [](QWidget* widget, const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    moveOver(bar, QPoint(20, 20));
+    QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente."));
+    moveOver(bar, QPoint(150, 20));
+    QCOMPARE(panInfo->text(), QString());
+}
 
 void TestFieldWidgets::pastedTextKeepsOnlyAcceptedCharacters_data()
 {
