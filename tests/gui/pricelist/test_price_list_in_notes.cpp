@@ -45,6 +45,7 @@ private slots:
 void TestPriceListInNotes::aCardMadeHereReachesANote()
 {
     PriceListWorld w;
+    w.setNow(QDateTime(QDate(2016, 3, 9), QTime(10, 0)));
     {
         Card card;
         card.type("txtDescrizione", "Camicia");
@@ -78,6 +79,7 @@ void TestPriceListInNotes::aCardMadeHereReachesANote()
 void TestPriceListInNotes::damagedArchiveFillsWhatCanBeRead()
 {
     PriceListWorld w;
+    w.setNow(QDateTime(QDate(2016, 3, 9), QTime(10, 0)));
     QByteArray bytes = PriceListWorld::item({{F::Descrizione, "Tenda"}, {F::Prezzo, "9,00"}}).bytes();
     QByteArray damaged = PriceListWorld::item({{F::Descrizione, "Coperta"}, {F::Giacenza, "x"}}).bytes();
     damaged[0] = char(255);                                      // a description length beyond its field
