@@ -21,26 +21,6 @@ using F = TRecServizio::Field;
 constexpr int kToolbarIcon = 28;
 constexpr int kCaptionWidth = 200;
 
-const char* const kStyle = R"(
-#TfrmServizi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f3f7fb, stop:1 #e3ecf5); }
-#toolbar { background: #f8fafc; border-bottom: 1px solid #cfd8e2; }
-#toolbar QToolButton { color: #23415e; padding: 2px 4px; min-width: 58px; }
-#toolbar QToolButton:hover { background: #e4effa; border-radius: 5px; }
-QFrame[role="separator"] { color: #cfd8e2; }
-#lblPosizione { background: #ffffff; border: 1px solid #b9c6d3; border-radius: 4px; color: #1f5f99;
-                font-weight: bold; min-width: 54px; padding: 0 6px; }
-QFrame[role="section"] { background: #ffffff; border: 1px solid #c9d8e8; border-radius: 8px; }
-QFrame[role="section"] QLabel { background: transparent; border: none; }
-QLabel[role="sectionTitle"] { color: #1f5f99; font-weight: bold; font-size: 10pt; padding-bottom: 2px;
-                              border-bottom: 2px solid #d6e4f0; }
-QLabel[role="caption"] { color: #3b4a5a; }
-QFrame[role="section"] QLineEdit { min-height: 28px; padding: 0 5px; border: 1px solid #b8c7d6; border-radius: 3px;
-                                   background: #ffffff; selection-background-color: #1f5f99; }
-QFrame[role="section"] QLineEdit:focus { border: 1px solid #1f5f99; }
-#statusLine { background: #ffffff; border-top: 1px solid #c9d8e8; }
-#panInfo { color: #1f5f99; padding-left: 6px; }
-)";
-
 QLabel* hiddenLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -93,7 +73,6 @@ QFrame* section(const QString& picture, const QString& title, QGridLayout* grid)
 
 void TfrmServiziForm::setupForm(QWidget* screen)
 {
-    screen->setStyleSheet(QString::fromLatin1(kStyle));
     createControls(screen);
     auto* root = new QVBoxLayout(screen);
     root->setContentsMargins(0, 0, 0, 0);
