@@ -73,10 +73,24 @@ int main(int argc, char** argv)
         listed = lines.size();
     });
 
+    // The two halves of the list, for seeing where the time goes.
+    CollectedLines collected;
+    const double reading = bestOf(3, [&] {
+        const LineLayout& line = CustomerLines::searchLine();
+        collected =
+            collectLines(path, TRecCliente::Size, nullptr, [&](const char* record) { return line.build(record); });
+    });
+    const double sorting = bestOf(3, [&] {
+        SummaryLines lines(LineOrder::Sorted);
+        lines.assign(collected.lines);
+    });
+
     std::printf("customers:                        %d (%.1f MiB)\n", customers,
                 double(customers) * TRecCliente::Size / (1 << 20));
     std::printf("plain read (ReadAll):             %8.1f ms\n", plain);
     std::printf("search list (read, lines, sort):  %8.1f ms  (%lld lines)\n", list, static_cast<long long>(listed));
+    std::printf("  of which read and lines:        %8.1f ms\n", reading);
+    std::printf("  of which sort:                  %8.1f ms\n", sorting);
     std::printf("ratio list / plain read:          %8.1f\n", list / plain);
     return checksum == -1 ? 2 : 0;
 }

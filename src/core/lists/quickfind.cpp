@@ -3,6 +3,30 @@
 #include "core/lists/summarylines.h"
 #include "core/store/shorttext.h"
 
+namespace {
+
+char16_t upperAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
+}
+
+// Whether `line` holds `needle` (already in capitals) with a-z taken as A-Z, without a folded copy of
+// the line.
+bool containsFolded(QStringView line, QStringView needle)
+{
+    for (qsizetype start = 0; start + needle.size() <= line.size(); ++start) {
+        qsizetype i = 0;
+        while (i < needle.size() && upperAscii(line[start + i]) == needle[i].unicode())
+            ++i;
+        if (i == needle.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedRow, const QString& text)
 {
     const qsizetype count = lines.size();
@@ -11,10 +35,9 @@ QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedR
     const qsizetype selected = (selectedRow >= 0 && selectedRow < count) ? selectedRow : 0;
     const QString key = ShortText::foldAsciiCase(text);
 
-    // Folding both sides to capitals matches exactly what folding both to small letters would, and
-    // the capital form of every line is already at hand.
+    // Folding both sides to capitals matches exactly what folding both to small letters would.
     const QString needle = ShortText::upperAscii(key);
-    auto matches = [&](qsizetype row) { return !needle.isEmpty() && lines.foldedAt(row).contains(needle); };
+    auto matches = [&](qsizetype row) { return !needle.isEmpty() && containsFolded(lines.at(row), needle); };
 
     qsizetype found = -1;
     qsizetype start = selected;

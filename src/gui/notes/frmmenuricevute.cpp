@@ -104,8 +104,8 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
     connect(imgEmail, &Picture::clicked, this, &TfrmMenuRicevute::openLogo);
     for (auto [link, image, memory] : {std::tuple{lnkStatistiche, imgStatistiche, kToStatistics},
                                        std::tuple{lnkRiepIncassi, imgRiepIncassi, kToIncomeSummary}}) {
-        connect(link, &LinkLabel::clicked, this, [this, memory] { closeTowards(memory); });
-        connect(image, &Picture::clicked, this, [this, memory] { closeTowards(memory); });
+        connect(link, &LinkLabel::clicked, this, [this, memory = memory] { closeTowards(memory); });
+        connect(image, &Picture::clicked, this, [this, memory = memory] { closeTowards(memory); });
     }
     connect(imgGuida, &Picture::clicked, this, [this] { NotesGuide::show(this); });
     connect(imgEsci, &Picture::clicked, this, &QWidget::close);

@@ -15,6 +15,7 @@ private slots:
     void padColumn();
     void noteLineLinesUpItsColumns();
     void customerLineCutsLongNames();
+    void lineFromRawBytesShowsEachFieldsText();
     void sortedOrder_data();
     void sortedOrder();
     void fileOrderKeepsInsertionOrder();
@@ -86,6 +87,40 @@ void TestSummaryLines::customerLineCutsLongNames()
     customer.setText(TRecCliente::Recapito, "06 1234567");
     customer.setText(TRecCliente::Note, "  cliente storico ");
     QCOMPARE(layout.build(customer), "Bartolomeo Ferdinando Mari  Tel. 06 1234567       cliente storico");
+}
+
+// Lines are built straight from the record's bytes; whatever the bytes (controls, high bytes, a length
+// byte beyond the capacity), each column shows the field's text as PadColumn and LastColumn show it.
+void TestSummaryLines::lineFromRawBytesShowsEachFieldsText()
+{
+    const RecordLayout& record = TRecCliente::Layout();
+    const LineLayout layout(record, {
+                                        {"", TRecCliente::Cliente, 26},
+                                        {" | ", TRecCliente::Recapito, 15},
+                                        {" | ", TRecCliente::Note, LinePiece::kLastValue},
+                                    });
+    const QList<QByteArray> values{"",
+                                   " \t ",
+                                   "  Rossi\x01Mario \r\n",
+                                   "\x80\x9F\xFF caff\xE8",
+                                   QByteArray(40, 'x'),
+                                   QByteArray(20, ' ') + "padded"};
+    for (const QByteArray& value : values) {
+        for (int lengthByte : {-1, 255}) {
+            QByteArray bytes(record.size(), '\0');
+            for (int field : {int(TRecCliente::Cliente), int(TRecCliente::Recapito), int(TRecCliente::Note)}) {
+                const FieldSpec& slot = record.field(field);
+                const QByteArray stored = value.left(slot.capacity);
+                bytes[slot.offset] = char(lengthByte < 0 ? stored.size() : lengthByte);
+                bytes.replace(slot.offset + 1, stored.size(), stored);
+            }
+            const char* raw = bytes.constData();
+            const QString expected = PadColumn(record.text(raw, TRecCliente::Cliente), 26) + " | " +
+                                     PadColumn(record.text(raw, TRecCliente::Recapito), 15) + " | " +
+                                     LastColumn(record.text(raw, TRecCliente::Note));
+            QCOMPARE(layout.build(raw), expected);
+        }
+    }
 }
 
 void TestSummaryLines::sortedOrder_data()
