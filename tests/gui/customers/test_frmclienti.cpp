@@ -118,7 +118,7 @@ void TestFrmClienti::savesANewCustomerThenRewritesIt()
     QTest::keyClicks(card.get("txtCliente"), "  Rossi Mario  ");
     card.get<QCheckBox>("chkRicontatta")->setChecked(true);
     card.click("cmdSalva");
-    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Information, kInserted));
+    QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Information, kInserted}));
     QCOMPARE(card.position(), "1");
     QByteArray bytes = f.archive();
     QCOMPARE(bytes.size(), 3482);
@@ -128,7 +128,7 @@ void TestFrmClienti::savesANewCustomerThenRewritesIt()
     card.get<QCheckBox>("chkRicontatta")->setChecked(false);
     card.get("txtNote")->setText("cliente storico");
     card.click("cmdSalva");
-    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Information, kSaved));
+    QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Information, kSaved}));
     QCOMPARE(card.position(), "1");
     bytes = f.archive();
     QCOMPARE(bytes.size(), 3482);
@@ -286,9 +286,9 @@ void TestFrmClienti::duplicatesWithoutAttachments()
     card.get("txtNote")->setFocus();
     card.click("cmdDuplica");
     QCOMPARE(f.last(),
-             CustomerFixture::Shown(Kind::Information,
-                                    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
-                                    "termine premere Salva per inserire la scheda in archivio."));
+             (CustomerFixture::Shown{Kind::Information,
+                                     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl "
+                                     "termine premere Salva per inserire la scheda in archivio."}));
     QCOMPARE(card.position(), "");
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), "");
     QCOMPARE(card.get<QLabel>("lblDesc01")->text(), "");
@@ -330,16 +330,16 @@ void TestFrmClienti::archiveFailuresAreErrors()
     QVERIFY(QDir(f.folder.path()).mkdir("Contatti.pro")); // a folder where the archive should be
     card.get("txtCliente")->setText("Rossi");
     card.click("cmdSalva");
-    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Error, kArchiveFailureMessage));
+    QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Error, kArchiveFailureMessage}));
     QCOMPARE(card.position(), "");
     card.click("cmdPrimo");
-    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Error, kArchiveFailureMessage));
+    QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Error, kArchiveFailureMessage}));
     QCOMPARE(card.get("txtCliente")->text(), "Rossi");
 
     card.get<QLabel>("lblPosizione")->setText("2");
     card.get<QLabel>("lblFile01")->setText("x.pdf");
     card.click("cmdDuplica");
-    QCOMPARE(f.last(), CustomerFixture::Shown(Kind::Error, kArchiveFailureMessage));
+    QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Error, kArchiveFailureMessage}));
     QCOMPARE(card.position(), "");
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), "");
 }
