@@ -4,31 +4,17 @@
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
 #include "gui/platform/applicationstyle.h"
+#include "gui/platform/italian.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-// Italian throughout: Qt's own texts and the decimal comma, with no thousands separator. Dates are
-// always written and read as dd/MM/yyyy by the program's own code, never in the locale's short form.
-void useItalian(QApplication& app, QTranslator& translator)
-{
-    QLocale italian(QLocale::Italian, QLocale::Italy);
-    italian.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(italian);
-    if (translator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-}
 
 // "brisella --verifica-copie [cartella]": checks the safety copies in the folder (by default those of the
 // program folder), prints what it found and ends; no window is opened.
@@ -49,11 +35,13 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::strcmp(argv[1], "--verifica-copie") == 0)
         return checkCopies(argc, argv);
 
+    Italian::prepareProcess();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Brisella"));
     app.setApplicationVersion(QStringLiteral(BRISELLA_VERSION));
-    QTranslator translator;
-    useItalian(app, translator);
+    // Dates are always written and read as dd/MM/yyyy by the program's own code, never in the locale's
+    // short form.
+    Italian::install(app);
     applyApplicationStyle(app);
     InterruptedSaves::removeLeftovers();
 

@@ -37,6 +37,7 @@ void TestSeams::resetAll()
     Messages::setResponder(nullptr);
     Dialogs::resetHandlers();
     TMisc::setOpenHandler(nullptr);
+    TMisc::setLauncher({});
     Clock::setForTesting(QDateTime());
     FileCopy::setFailureForTesting(nullptr);
     Shell::setMainMenu(nullptr);

@@ -1,16 +1,17 @@
 #include "core/lists/summarylines.h"
 
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
 
 #include <algorithm>
 
 namespace {
 
-// QString's own ordering compares UTF-16 code units and puts a prefix first: the folded texts
-// compared that way give the list's order.
+// The folded texts in the order of their bytes in the archive's code page give the list's order, so
+// characters such as the euro sign and the curly apostrophe sort where the stored byte puts them.
 bool foldedLess(const QString& a, const QString& b)
 {
-    return a < b;
+    return Cp1252::lessByCode(a, b);
 }
 
 } // namespace

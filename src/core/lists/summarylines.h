@@ -9,7 +9,8 @@
 enum class LineOrder { File, Sorted };
 
 // The lines of a summary list in display order. Sorted lists compare lines character by character
-// by code with a-z taken as A-Z (no other character folded), a line that begins a longer one first.
+// by their Windows-1252 code with a-z taken as A-Z (no other character folded), a line that begins a
+// longer one first.
 // Each line keeps that folded form, computed once, for the ordering and for the quick find.
 class SummaryLines
 {

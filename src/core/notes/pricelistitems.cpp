@@ -2,6 +2,7 @@
 
 #include "core/lists/summaryline.h"
 #include "core/store/archivio.h"
+#include "core/store/cp1252.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
@@ -63,7 +64,8 @@ void sort(QStringList& items)
     keyed.reserve(size_t(items.size()));
     for (QString& item : items)
         keyed.emplace_back(ShortText::foldAsciiCase(item), std::move(item));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return Cp1252::lessByCode(a.first, b.first); });
     items.clear();
     for (auto& entry : keyed)
         items.append(std::move(entry.second));

@@ -20,7 +20,8 @@ QString descriptionOf(const QString& item);
 QString priceOf(const QString& item);
 
 // The item lines of every price-list record with a description, sorted by their text (A-Z and a-z
-// compared alike). A file that cannot be read ends the reading quietly with the lines read so far.
+// compared alike, every other character by its Windows-1252 code). A file that cannot be read ends the reading quietly
+// with the lines read so far.
 QStringList load(const QString& priceListPath);
 
 // Sorts item lines as the list shows them.

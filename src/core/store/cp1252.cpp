@@ -5,6 +5,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -16,6 +17,13 @@ constexpr char16_t kHighControls[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// A character's place in the code page's order: its byte, or past every byte when it has none.
+uint codeRank(QChar c)
+{
+    const int byte = Cp1252::byteFor(c.unicode());
+    return byte >= 0 ? uint(byte) : 0x100u + c.unicode();
+}
 
 // Every script to Latin, then plain letters for whatever Latin the code page still lacks (Ł, ő, ě),
 // so the letters the code page has (ë, ß, š) are kept.
@@ -97,6 +105,16 @@ int byteFor(char32_t codePoint)
             return 0x80 + i;
     }
     return -1;
+}
+
+bool lessByCode(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return codeRank(a[i]) < codeRank(b[i]);
+    }
+    return a.size() < b.size();
 }
 
 void appendDecoded(QString& text, const char* data, qsizetype length)

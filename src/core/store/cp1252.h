@@ -21,4 +21,8 @@ QByteArray encode(QStringView text, qsizetype maxBytes = -1, char unmapped = '?'
 // The byte for one code point, or -1 when the code page lacks it.
 int byteFor(char32_t codePoint);
 
+// True when `a` comes before `b` compared character by character by their bytes in the code page, a text
+// that begins a longer one first. Characters the code page lacks come after every byte, by code point.
+bool lessByCode(QStringView a, QStringView b);
+
 } // namespace Cp1252

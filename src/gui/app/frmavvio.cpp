@@ -6,13 +6,17 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/guide.h"
 #include "gui/platform/tmisc.h"
+#include "gui/widgets/enterchain.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/screenparts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -94,6 +98,76 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(imgCopyright, &Picture::clicked, this, &TfrmAvvio::openSplash);
     connect(imgSito, &Picture::clicked, this, [] { TMisc::Open(Vendor::webSite()); });
     connect(imgEsci, &Picture::clicked, this, &Shell::endProgram);
+
+    // By keyboard: one stop per application (its icon) and one per command, in the order they are seen.
+    for (Picture* stop : {imgAnagrafica, imgListino, imgNote})
+        stop->setFocusable(true);
+    for (Picture* stop : commandPictures())
+        stop->setFocusable(true);
+    EnterChain::tabOrder({imgAnagrafica, imgListino, imgNote, imgInfo, imgGuida, imgCopyright, imgSito, imgEsci});
+}
+
+QList<Picture*> TfrmAvvio::commandPictures() const
+{
+    return {imgInfo, imgGuida, imgCopyright, imgSito, imgEsci};
+}
+
+QList<Picture*> TfrmAvvio::applicationStops() const
+{
+    QList<Picture*> stops;
+    for (Picture* icon : {imgAnagrafica, imgListino, imgNote}) {
+        if (icon->isVisibleTo(this))
+            stops.append(icon);
+    }
+    return stops;
+}
+
+// Left and Right move to the previous and next picture in the order they are seen (round and round);
+// Up and Down move between the applications and the commands, to the nearest picture across.
+void TfrmAvvio::keyPressEvent(QKeyEvent* event)
+{
+    auto* current = qobject_cast<Picture*>(focusWidget());
+    const QList<Picture*> applications = applicationStops();
+    const QList<Picture*> commands = commandPictures();
+    const QList<Picture*> order = applications + commands;
+    if (!current || !order.contains(current)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Picture* next = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const qsizetype step = event->key() == Qt::Key_Right ? 1 : order.size() - 1;
+        next = order.at((order.indexOf(current) + step) % order.size());
+        break;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        next = nearestAcross(current, applications.contains(current) ? commands : applications);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (next)
+        next->setFocus(Qt::TabFocusReason);
+}
+
+Picture* TfrmAvvio::nearestAcross(const Picture* from, const QList<Picture*>& row) const
+{
+    const int x = from->mapTo(this, from->rect().center()).x();
+    Picture* nearest = nullptr;
+    int distance = 0;
+    for (Picture* candidate : row) {
+        const int gap = std::abs(candidate->mapTo(this, candidate->rect().center()).x() - x);
+        if (!nearest || gap < distance) {
+            nearest = candidate;
+            distance = gap;
+        }
+    }
+    return nearest;
 }
 
 QWidget* TfrmAvvio::makeApplication(Shell::Application application, const QString& name, Picture** icon,
@@ -129,6 +203,11 @@ void TfrmAvvio::showEvent(QShowEvent* event)
 {
     showRegisteredApplications();
     QWidget::showEvent(event);
+    // The menu opens on the first application; coming back from one, on the picture left last.
+    QWidget* focused = focusWidget();
+    const QList<Picture*> applications = applicationStops();
+    if ((!focused || !focused->isVisibleTo(this)) && !applications.isEmpty())
+        applications.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAvvio::showRegisteredApplications()

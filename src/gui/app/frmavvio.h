@@ -7,7 +7,8 @@
 class Picture;
 
 // The main menu: a maximised window of pictures leading to the three applications, the information,
-// guide and product screens, the vendor's site, and the end of the program.
+// guide and product screens, the vendor's site, and the end of the program. By keyboard, Tab and the
+// arrows move between the applications and the commands, Enter or Space opens.
 class TfrmAvvio : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The three pictures of an application sit in one box, shown only when its screen is registered.
@@ -49,6 +51,10 @@ private:
     QWidget* makeApplication(Shell::Application application, const QString& name, Picture** icon, Picture** button,
                              Picture** caption);
     Picture* makeCommand(const QString& name, const QString& resource);
+    // The keyboard's stops: the icons of the applications shown, and the commands along the bottom.
+    QList<Picture*> applicationStops() const;
+    QList<Picture*> commandPictures() const;
+    Picture* nearestAcross(const Picture* from, const QList<Picture*>& row) const;
     void showRegisteredApplications();
     void openApplication(Shell::Application application);
     void openInfo();

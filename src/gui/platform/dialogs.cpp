@@ -22,6 +22,14 @@ Handlers& handlers()
     return instance;
 }
 
+// Once a dialog is gone its owner's window takes the keyboard back; without a window manager that does it,
+// the keys would otherwise go nowhere.
+void returnToOwner(QWidget* owner)
+{
+    if (owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
+}
+
 } // namespace
 
 namespace Dialogs {
@@ -30,14 +38,18 @@ int exec(QDialog* dialog)
 {
     if (handlers().exec)
         return handlers().exec(dialog);
-    return dialog->exec();
+    const int result = dialog->exec();
+    returnToOwner(dialog->parentWidget());
+    return result;
 }
 
 QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
     if (handlers().openFile)
         return handlers().openFile(title, filter);
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    const QString chosen = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    returnToOwner(parent);
+    return chosen;
 }
 
 bool print(QWidget* parent, QPrinter* printer, int copies)
@@ -46,7 +58,9 @@ bool print(QWidget* parent, QPrinter* printer, int copies)
     if (handlers().print)
         return handlers().print(printer);
     QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    returnToOwner(parent);
+    return accepted;
 }
 
 bool inputText(QWidget* parent, const QString& title, const QString& prompt, QString* value)
@@ -55,6 +69,7 @@ bool inputText(QWidget* parent, const QString& title, const QString& prompt, QSt
         return handlers().input(title, prompt, value);
     bool ok = false;
     const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *value, &ok);
+    returnToOwner(parent);
     if (ok)
         *value = text;
     return ok;

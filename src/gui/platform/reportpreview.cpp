@@ -7,13 +7,13 @@
 #include <QCache>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -228,9 +228,16 @@ void ReportPreview::fitPage()
 {
     if (m_report.isEmpty())
         return;
+    setZoom(fittingZoom());
+}
+
+// The zoom that shows the whole first page in the window, measured without scroll bars (they go once the
+// page fits).
+double ReportPreview::fittingZoom() const
+{
     const QSizeF page = m_view->pageSize(0, 1.0);
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * kGap, 2 * kGap);
-    setZoom(std::min(room.width() / page.width(), room.height() / page.height()));
+    const QSize room = m_scroll->maximumViewportSize() - QSize(2 * kGap, 2 * kGap);
+    return std::min(room.width() / page.width(), room.height() / page.height());
 }
 
 void ReportPreview::showEvent(QShowEvent* event)
@@ -239,12 +246,22 @@ void ReportPreview::showEvent(QShowEvent* event)
     if (m_shownBefore || m_report.isEmpty())
         return;
     m_shownBefore = true;
-    // A page wider than the window (a landscape sheet on a small screen) opens at the window's width
-    // instead of cut off at its right edge.
-    const double pageWidth = m_view->pageSize(0, 1.0).width();
-    const int room = m_scroll->viewport()->width() - 2 * kGap - m_scroll->verticalScrollBar()->sizeHint().width();
-    if (room > 0 && pageWidth > room)
-        setZoom(room / pageWidth);
+    // A page larger than the window (a landscape sheet or a portrait card on a small screen) opens fitted
+    // to it, whole; a page that fits keeps its real size.
+    const double fitting = fittingZoom();
+    if (fitting > 0 && fitting < 1.0)
+        setZoom(fitting);
+}
+
+// Esc leaves full screen first, then closes the preview as its close button does.
+void ReportPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        event->accept();
+        toggleFullScreen();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ReportPreview::toggleFullScreen()

@@ -34,8 +34,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    double fittingZoom() const;
     QWidget* createToolBar();
     void updateZoomLabel();
 

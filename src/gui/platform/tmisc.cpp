@@ -1,15 +1,38 @@
 #include "gui/platform/tmisc.h"
 
+#include "gui/platform/messages.h"
+
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
+
 std::function<void(const QString&)>& openHandler()
 {
     static std::function<void(const QString&)> handler;
     return handler;
 }
+
+QString& launcherOverride()
+{
+    static QString program;
+    return program;
+}
+
+// xdg-open's own answers: 3 when no method is available for the target, 4 when the method it chose
+// failed. A desktop's launcher (gio, kde-open, ...) refuses a target without a handler at once, while
+// xdg-open without a desktop runs the program itself and only ends when that program does; a failure
+// after that long says nothing about whether the target could be opened.
+constexpr int kNoMethod = 3;
+constexpr int kMethodFailed = 4;
+constexpr qint64 kPromptFailureMs = 5000;
 
 bool isAddress(const QString& target)
 {
@@ -28,6 +51,52 @@ QString withoutEnclosingQuotes(QString target)
     return target;
 }
 
+QString launcherProgram()
+{
+    const QString& chosen = launcherOverride();
+    return QStandardPaths::findExecutable(chosen.isEmpty() ? QStringLiteral("xdg-open") : chosen);
+}
+
+QWidget* messageParent()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
+void reportNoProgram(const QString& url)
+{
+    Messages::warning(messageParent(), TMisc::noProgramMessage(url));
+}
+
+// Runs the launcher and waits for its answer without holding up the window. A launcher still running
+// when the program ends is left running with what it opened.
+void launch(const QString& program, const QUrl& target)
+{
+    const QString url = target.toString(QUrl::FullyEncoded);
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments({target.isLocalFile() ? target.toLocalFile() : url});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, target, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        if (!QDesktopServices::openUrl(target))
+            reportNoProgram(url);
+    });
+    QObject::connect(
+        process, &QProcess::finished, process, [process, url, clock](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            const bool prompt = clock.elapsed() < kPromptFailureMs;
+            if (status == QProcess::NormalExit && (exitCode == kNoMethod || (exitCode == kMethodFailed && prompt)))
+                reportNoProgram(url);
+        });
+    process->start();
+}
+
 } // namespace
 
 namespace TMisc {
@@ -40,6 +109,34 @@ QString targetUrl(const QString& sCommand)
     return QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded);
 }
 
+QString noProgramMessage(const QString& url)
+{
+    const QUrl target(url, QUrl::StrictMode);
+    if (target.isLocalFile()) {
+        const QString path = QDir::toNativeSeparators(target.toLocalFile());
+        if (QFileInfo(path).isDir())
+            return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di aprire "
+                                  "la cartella.\n\r\n\r") +
+                   path;
+        return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di aprire il "
+                              "file.\n\r\n\r") +
+               path;
+    }
+    if (target.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Attenzione: nel sistema non è installato nessun programma di posta elettronica in "
+                              "grado di scrivere il messaggio.\n\r\n\rIndirizzo: ") +
+               target.path(QUrl::FullyDecoded);
+    return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di aprire "
+                          "l'indirizzo web.\n\r\n\r") +
+           target.toString(QUrl::FullyDecoded);
+}
+
+QString missingFileMessage(const QString& url)
+{
+    return QStringLiteral("Attenzione: il file indicato non esiste o non è accessibile.\n\r\n\r") +
+           QDir::toNativeSeparators(QUrl(url, QUrl::StrictMode).toLocalFile());
+}
+
 void Open(const QString& sCommand)
 {
     const QString url = targetUrl(sCommand);
@@ -47,12 +144,26 @@ void Open(const QString& sCommand)
         openHandler()(url);
         return;
     }
-    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    const QUrl target(url, QUrl::StrictMode);
+    if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())) {
+        Messages::warning(messageParent(), missingFileMessage(url));
+        return;
+    }
+    const QString launcher = launcherProgram();
+    if (!launcher.isEmpty())
+        launch(launcher, target);
+    else if (!QDesktopServices::openUrl(target))
+        reportNoProgram(url);
 }
 
 void setOpenHandler(std::function<void(const QString&)> handler)
 {
     openHandler() = std::move(handler);
+}
+
+void setLauncher(const QString& program)
+{
+    launcherOverride() = program;
 }
 
 } // namespace TMisc

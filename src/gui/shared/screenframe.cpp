@@ -29,12 +29,12 @@ void SharedDialog::showEvent(QShowEvent* event)
 void SharedDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
         return;
     default:
+        // Esc included: it closes the window as its Chiudi, Annulla or exit command does.
         QDialog::keyPressEvent(event);
     }
 }

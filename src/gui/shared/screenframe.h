@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // What the shared dialogs (lists, exports, attachments) have in common: a fixed window in the middle
-// of the screen without title-bar buttons, closed only through its own buttons, under a painted
+// of the screen without title-bar buttons, closed through its own buttons or Esc, under a painted
 // heading strip.
 class SharedDialog : public QDialog
 {
@@ -16,7 +16,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Neither Esc nor Enter acts on the window as a whole: Enter works on the focused control only.
+    // Enter works on the focused control only, never on the window as a whole.
     void keyPressEvent(QKeyEvent* event) override;
 };
 

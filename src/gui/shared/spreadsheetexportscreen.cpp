@@ -88,7 +88,7 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& se
     connect(cmdEsporta, &QToolButton::clicked, this, &SpreadsheetExportScreen::exportFile);
     connect(cmdGuida, &QToolButton::clicked, this,
             [this] { showGuide(this, m_spec.helpTitle, m_spec.helpParagraphs); });
-    connect(cmdEsci, &QToolButton::clicked, this, &QDialog::accept);
+    connect(cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
 
     panInfo = new QLabel(kInitialInfo, this);
     panInfo->setObjectName(QStringLiteral("panInfo"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,9 +76,21 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
                         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), this);
         lblRigo03->setProperty("role", QStringLiteral("warning"));
         layout->addWidget(lblRigo03);
-        connect(lstRecords, &QListView::doubleClicked, this, &SummaryListPanel::lineChosen);
+        // Any double-click on the list counts, also below the last line: the selected line, or none,
+        // is what the owner opens.
+        lstRecords->viewport()->installEventFilter(this);
     }
     sizeRows();
+}
+
+bool SummaryListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        emit lineChosen();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SummaryListPanel::setLines(const QStringList& lines)

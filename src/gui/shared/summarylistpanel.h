@@ -57,8 +57,11 @@ public:
     void selectRow(int row);
 
 signals:
-    // A line was double-clicked (lists that open a card).
+    // The list was double-clicked, on a line or below the last one (lists that open a card).
     void lineChosen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sizeRows();

@@ -1,6 +1,7 @@
 #include "gui/widgets/picture.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +23,9 @@ QPixmap renderSvg(const QString& resource, const QSize& size)
     return pixmap;
 }
 
+const QColor kFocusColour(0xe6, 0x51, 0x00);
+constexpr int kFocusWidth = 4;
+
 } // namespace
 
 Picture::Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent) : QLabel(parent)
@@ -37,11 +41,54 @@ void Picture::setClickable(bool clickable)
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void Picture::setFocusable(bool focusable)
+{
+    setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (m_clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event)
+{
+    const bool presses =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (m_clickable && presses && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Picture::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void Picture::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// The focus frame: a rounded band around the picture, drawn over its edge.
+void Picture::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusColour, kFocusWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusWidth / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
 }
 
 LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)

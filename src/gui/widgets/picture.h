@@ -12,12 +12,19 @@ public:
 
     // Clickable pictures show the hand cursor.
     void setClickable(bool clickable);
+    // A focusable clickable picture takes the focus by Tab, shows a frame while it has it, and Enter or
+    // Space click it.
+    void setFocusable(bool focusable);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_clickable = false;

@@ -136,6 +136,14 @@ void TestSummaryLines::sortedOrder_data()
     QTest::newRow("prefix first") << QStringList{"abc d", "abc", "ABC "} << QStringList{"abc", "ABC ", "abc d"};
     QTest::newRow("accented letters by code")
         << QStringList{"\u00E8", "\u00C8", "e", "z"} << QStringList{"e", "z", "\u00C8", "\u00E8"};
+    // The archive's code page puts the curly apostrophe (0x92) and the euro sign (0x80) before the
+    // accented capitals and the pound sign, although their Unicode values are far higher.
+    QTest::newRow("curly apostrophe by its stored byte")
+        << QStringList{"D\u00C9BORA", "D\u2019Angelo", "DZ"} << QStringList{"DZ", "D\u2019Angelo", "D\u00C9BORA"};
+    QTest::newRow("euro sign by its stored byte")
+        << QStringList{"\u00A3 5", "\u20AC 5", "~"} << QStringList{"~", "\u20AC 5", "\u00A3 5"};
+    QTest::newRow("outside the code page last")
+        << QStringList{"\u0141odz", "\u00FFes", "\u2122"} << QStringList{"\u2122", "\u00FFes", "\u0141odz"};
 }
 
 void TestSummaryLines::sortedOrder()

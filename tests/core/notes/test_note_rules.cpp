@@ -211,7 +211,9 @@ void TestNoteRules::priceListLoadSkipsEmptyAndSorts()
     const QList<QPair<QString, QString>> items{{QStringLiteral("stiratura"), QStringLiteral("2,00")},
                                                {QString(), QStringLiteral("9,00")},
                                                {QStringLiteral("Camicia"), QStringLiteral("3,50")},
-                                               {QStringLiteral("Abito"), QStringLiteral("12,00")}};
+                                               {QStringLiteral("Abito"), QStringLiteral("12,00")},
+                                               {QStringLiteral("\u00C9lite"), QStringLiteral("30,00")},
+                                               {QStringLiteral("\u20AC buono"), QStringLiteral("10,00")}};
     for (const auto& [description, price] : items) {
         TRecServizio record;
         record.setText(TRecServizio::Descrizione, description);
@@ -221,10 +223,13 @@ void TestNoteRules::priceListLoadSkipsEmptyAndSorts()
     archive.Close();
 
     const QStringList lines = PriceListItems::load(ArchivePaths::priceList());
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(PriceListItems::descriptionOf(lines[0]), QStringLiteral("Abito"));
     QCOMPARE(PriceListItems::descriptionOf(lines[1]), QStringLiteral("Camicia"));
     QCOMPARE(PriceListItems::descriptionOf(lines[2]), QStringLiteral("stiratura"));
+    // The euro sign is byte 0x80 in the archive, before the accented letters.
+    QCOMPARE(PriceListItems::descriptionOf(lines[3]), QStringLiteral("\u20AC buono"));
+    QCOMPARE(PriceListItems::descriptionOf(lines[4]), QStringLiteral("\u00C9lite"));
 }
 
 void TestNoteRules::priceListLoadOnUnreadableFolder()

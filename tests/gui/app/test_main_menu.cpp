@@ -78,6 +78,12 @@ private slots:
     void eachPictureOpensItsApplication_data();
     void eachPictureOpensItsApplication();
     void closingAnApplicationReturnsToTheOneMainMenu();
+    void keyboardOpensOnTheFirstApplication();
+    void tabAndArrowsFollowTheVisualOrder_data();
+    void tabAndArrowsFollowTheVisualOrder();
+    void enterOrSpaceOpensTheFocusedPicture_data();
+    void enterOrSpaceOpensTheFocusedPicture();
+    void focusedPictureShowsAFrame();
     void generalGuideHasEveryContributedSection();
     void guideOpensFreshWindowsEachTime();
     void guidePdfLinkQuotesTheProgramFolder();
@@ -150,6 +156,100 @@ void TestMainMenu::closingAnApplicationReturnsToTheOneMainMenu()
     for (QWidget* widget : QApplication::topLevelWidgets())
         menus += qobject_cast<TfrmAvvio*>(widget) ? 1 : 0;
     QCOMPARE(menus, 1);
+}
+
+namespace {
+
+QString focusedName(const QWidget* window)
+{
+    return window->focusWidget() ? window->focusWidget()->objectName() : QString();
+}
+
+} // namespace
+
+void TestMainMenu::keyboardOpensOnTheFirstApplication()
+{
+    {
+        MenuFixture s;
+        QCOMPARE(focusedName(&s.avvio), QString("imgAnagrafica"));
+    }
+
+    // Without the customer card, the first application shown is the first stop.
+    ShellScreens bare;
+    AppScreen note;
+    Shell::setApplication(Shell::Application::Note, &note);
+    bare.avvio.show();
+    QCOMPARE(focusedName(&bare.avvio), QString("imgNote"));
+    Shell::setApplication(Shell::Application::Note, nullptr);
+}
+
+void TestMainMenu::tabAndArrowsFollowTheVisualOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList all{"imgListino",   "imgNote", "imgInfo", "imgGuida",
+                          "imgCopyright", "imgSito", "imgEsci", "imgAnagrafica"};
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "imgAnagrafica" << all;
+    QTest::newRow("Right") << int(Qt::Key_Right) << "imgAnagrafica" << all;
+    QTest::newRow("Left") << int(Qt::Key_Left) << "imgAnagrafica"
+                          << QStringList{"imgEsci", "imgSito", "imgCopyright", "imgGuida", "imgInfo", "imgNote"};
+    // Down and Up cross to the nearest picture of the other row.
+    QTest::newRow("Down from the middle") << int(Qt::Key_Down) << "imgListino" << QStringList{"imgCopyright"};
+    QTest::newRow("Up from the right end") << int(Qt::Key_Up) << "imgEsci" << QStringList{"imgNote"};
+    QTest::newRow("Up from the left end") << int(Qt::Key_Up) << "imgInfo" << QStringList{"imgAnagrafica"};
+}
+
+void TestMainMenu::tabAndArrowsFollowTheVisualOrder()
+{
+    QFETCH(int, key);
+    QFETCH(QString, from);
+    QFETCH(QStringList, stops);
+    MenuFixture s;
+    s.avvio.resize(1366, 768);
+    ShellScreens::activate(&s.avvio);
+    s.avvio.findChild<Picture*>(from)->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(s.avvio.focusWidget(), Qt::Key(key));
+        visited.append(focusedName(&s.avvio));
+    }
+    QCOMPARE(visited, stops);
+}
+
+void TestMainMenu::enterOrSpaceOpensTheFocusedPicture_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainMenu::enterOrSpaceOpensTheFocusedPicture()
+{
+    QFETCH(int, key);
+    MenuFixture s;
+    ShellScreens::activate(&s.avvio);
+    s.avvio.imgInfo->setFocus();
+    QTest::keyClick(s.avvio.imgInfo, Qt::Key(key));
+    QCOMPARE(s.dialogClasses, QList<QString>{"TfrmInfo"});
+    s.avvio.imgSito->setFocus();
+    QTest::keyClick(s.avvio.imgSito, Qt::Key(key));
+    QCOMPARE(s.opened, QStringList{TMisc::targetUrl(Vendor::webSite())});
+    s.avvio.imgNote->setFocus();
+    QTest::keyClick(s.avvio.imgNote, Qt::Key(key));
+    QCOMPARE(ShellScreens::visibleScreen(), &s.note);
+}
+
+void TestMainMenu::focusedPictureShowsAFrame()
+{
+    MenuFixture s;
+    ShellScreens::activate(&s.avvio);
+    s.avvio.imgGuida->setFocus();
+    const QImage focused = s.avvio.imgGuida->grab().toImage();
+    s.avvio.imgSito->setFocus();
+    const QImage unfocused = s.avvio.imgGuida->grab().toImage();
+    QVERIFY(focused != unfocused);
 }
 
 void TestMainMenu::generalGuideHasEveryContributedSection()

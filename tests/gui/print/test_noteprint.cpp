@@ -68,7 +68,7 @@ private slots:
     void copiesAskedInTheDialogPrintOneSheetEach();
     void printerFailureIsReported();
     void previewShowsTheSheetAndPrintsFromItsToolbar();
-    void previewOpensWithTheWholePageWidthInView();
+    void previewOpensWithTheWholePageInView();
     void pdfExportFailureIsReported();
 };
 
@@ -215,20 +215,24 @@ void TestNotePrint::previewShowsTheSheetAndPrintsFromItsToolbar()
     QCOMPARE(pdfText(pdf).count("NOTA DI TINTORIA N. 125"), 2);
 }
 
-void TestNotePrint::previewOpensWithTheWholePageWidthInView()
+void TestNotePrint::previewOpensWithTheWholePageInView()
 {
-    // The landscape sheet is wider than a small window: it opens scaled down to the window's width.
-    ReportPreview sheet(NoteSheet::report(sampleNote(), QImage()), nullptr);
-    sheet.resize(700, 500);
-    QCOMPARE(sheet.zoom(), 1.0);
-    sheet.show();
-    QVERIFY(sheet.zoom() < 1.0);
-    QCoreApplication::processEvents();
-    QCOMPARE(sheet.findChild<QScrollArea*>("scrPagine")->horizontalScrollBar()->maximum(), 0);
+    // A page larger than the window, landscape sheet or portrait card, opens fitted to it, whole.
+    for (const Report& report : {NoteSheet::report(sampleNote(), QImage()), Report(PageLayout())}) {
+        ReportPreview preview(report, nullptr);
+        preview.resize(700, 500);
+        QCOMPARE(preview.zoom(), 1.0);
+        preview.show();
+        QVERIFY(preview.zoom() < 1.0);
+        QCoreApplication::processEvents();
+        const auto* scroll = preview.findChild<QScrollArea*>("scrPagine");
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    }
 
     // A page that fits keeps its real size.
     ReportPreview portrait(Report(PageLayout()), nullptr);
-    portrait.resize(1400, 900);
+    portrait.resize(1400, 1300);
     portrait.show();
     QCOMPARE(portrait.zoom(), 1.0);
 }

@@ -75,6 +75,8 @@ private slots:
     void enterInQuickFindMovesToFindButton();
     void doubleClickHandsOverTheLaterEqualRecord();
     void doubleClickWithoutArchiveClosesSilently();
+    void doubleClickBelowTheLines_data();
+    void doubleClickBelowTheLines();
     void searchListsMatchingRecordsWithCount();
     void searchFailureKeepsTheSearchPanel();
     void printHandsTheLinesToThePrinter();
@@ -192,6 +194,37 @@ void TestSummaryListScreen::doubleClickWithoutArchiveClosesSilently()
     QDir().mkdir(ArchivePaths::customers()); // the archive can no longer be read
     doubleClickRow(screen.lstRecords, 0);
     QVERIFY(!handed);
+    QVERIFY(!screen.isVisible());
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void TestSummaryListScreen::doubleClickBelowTheLines_data()
+{
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<QString>("handedName");
+    QTest::newRow("no line chosen: closes") << -1 << QString();
+    QTest::newRow("a line chosen: opens it") << 1 << QString("Rossi");
+}
+
+// A double-click on the empty part of the list acts on the chosen line; with none, the screen closes.
+void TestSummaryListScreen::doubleClickBelowTheLines()
+{
+    QFETCH(int, selectedRow);
+    QFETCH(QString, handedName);
+    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2")});
+    SummaryListScreen screen(listSpec(false));
+    QString handed;
+    screen.setHandOver(
+        [&](const ChosenRecord& chosen) { handed = TRecCliente(chosen.bytes).text(TRecCliente::Cliente); });
+    screen.show();
+    QCOMPARE(screen.lines().size(), 2);
+    if (selectedRow >= 0)
+        QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {},
+                          screen.lstRecords->visualRect(screen.lstRecords->model()->index(selectedRow, 0)).center());
+    const QPoint empty(20, screen.lstRecords->viewport()->height() - 10);
+    QVERIFY(!screen.lstRecords->indexAt(empty).isValid());
+    QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(handed, handedName);
     QVERIFY(!screen.isVisible());
     QVERIFY(m_messages->shown.isEmpty());
 }
