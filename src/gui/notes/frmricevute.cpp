@@ -439,7 +439,12 @@ void TfrmRicevute::openCalendar(const QString& marker)
 {
     TfrmCalendario calendar(this);
     calendar.lblMemory->setText(marker);
-    Dialogs::exec(&calendar);
+    if (Dialogs::exec(&calendar) != QDialog::Accepted)
+        return;
+    // With the date in, the keyboard moves on to the next field of the layout: Enter would otherwise open
+    // the calendar again, and typing would go to it instead of the pick-up time.
+    QLineEdit* next = marker == TfrmCalendario::kPickUpDate ? txtOraRitiro : txtDescrizione01;
+    next->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmRicevute::openNumbering()

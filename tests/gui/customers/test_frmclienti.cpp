@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -87,6 +88,7 @@ private slots:
     void highlightFramesFollowTheFocus();
     void maxLengthsAreTheCapacities();
     void hintsInTheStatusLine();
+    void hintsFollowTheRealMouse();
     void emailOpensAMessage();
     void guideHasNineParagraphs();
     void showingAgainStartsANewCard();
@@ -521,6 +523,32 @@ void TestFrmClienti::hintsInTheStatusLine()
     QEvent enterBackground(QEvent::Enter);
     QApplication::sendEvent(&card.screen, &enterBackground);
     QCOMPARE(panInfo->text(), "");
+}
+
+// The mouse moved by the window system over every command, then a little within it: the frames behind the
+// commands see those moves too and must leave the command's hint in place.
+void TestFrmClienti::hintsFollowTheRealMouse()
+{
+    CustomerFixture f;
+    Card card;
+    card.screen.resize(1366, 768);
+    QVERIFY(QTest::qWaitForWindowExposed(&card.screen));
+    QWindow* window = card.screen.windowHandle();
+    QLabel* panInfo = card.get<QLabel>("panInfo");
+    const auto moveTo = [&](QWidget* widget, QPoint offset) {
+        QTest::mouseMove(window, widget->mapTo(&card.screen, widget->rect().center() + offset));
+    };
+    for (const char* name : {"cmdNuovo", "cmdSalva", "cmdEsci", "cmdPrimo", "cmdUltimo", "btnEmail", "btnCodFisc",
+                             "btnIban", "chkRicontatta"}) {
+        QWidget* command = card.screen.findChild<QWidget*>(name);
+        QVERIFY2(command, name);
+        QTest::mouseMove(window, QPoint(2, 2)); // the background
+        QCOMPARE(panInfo->text(), QString());
+        moveTo(command, QPoint());
+        moveTo(command, QPoint(1, 1));
+        moveTo(command, QPoint(2, -1));
+        QVERIFY2(!panInfo->text().isEmpty(), name);
+    }
 }
 
 void TestFrmClienti::emailOpensAMessage()

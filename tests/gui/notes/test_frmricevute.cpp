@@ -613,6 +613,8 @@ void TestFrmRicevute::dateFieldsAndCalendar()
     QTest::keyClick(pickUp, Qt::Key_Return);
     QCOMPARE(marker, QStringLiteral("ricevute_data_ritiro"));
     QCOMPARE(pickUp->text(), QStringLiteral("15/03/2016"));
+    // The keyboard moves on to the pick-up time, so the next Enter or typed text goes there.
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtOraRitiro")));
     QTest::keyClick(pickUp, Qt::Key_Backspace);
     QCOMPARE(pickUp->text(), QString());
     QTest::keyClick(pickUp, Qt::Key_X);
@@ -626,6 +628,7 @@ void TestFrmRicevute::dateFieldsAndCalendar()
     QTest::keyClick(issued, Qt::Key_Space);
     QCOMPARE(marker, QStringLiteral("ricevute_data"));
     QCOMPARE(issued->text(), QStringLiteral("31/12/2015"));
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtDescrizione01")));
     world.click(QStringLiteral("impData"));
     QCOMPARE(issued->text(), QStringLiteral("09/03/2016"));
 
@@ -645,9 +648,11 @@ void TestFrmRicevute::dateFieldsAndCalendar()
         calendar->btnAnnulla->click();
         return calendar->result();
     };
+    pickUp->setFocus();
     world.click(QStringLiteral("impDataRitiro"));
     QVERIFY(stayedOpen);
     QCOMPARE(pickUp->text(), pickUpBefore);
+    QCOMPARE(world.editor.focusWidget(), pickUp);
     QCOMPARE(issued->text(), QStringLiteral("09/03/2016"));
 }
 
