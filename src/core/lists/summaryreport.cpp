@@ -41,7 +41,8 @@ PageLayout layoutTemplate()
         .placement = Placement::FirstPage;
     page.addText(QStringLiteral("txtRiepilogo"), QRectF(3, kTitleBandMm, 273, 0), QString(), linesStyle()).placement =
         Placement::FirstPage;
-    page.addText(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5), footerText(Clock::today()), captionStyle(8),
+    // The footer band lines up with the title band above the lines, edge for edge.
+    page.addText(QStringLiteral("txtPagina"), QRectF(2, 2, 273, 5), footerText(Clock::today()), captionStyle(8),
                  BoxStyle{kSlateGrey, QColor()})
         .placement = Placement::AfterBand;
     return page;

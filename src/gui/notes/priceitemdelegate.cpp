@@ -2,8 +2,11 @@
 
 #include "core/notes/pricelistitems.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 constexpr int kPadding = 6;
@@ -43,4 +46,18 @@ QSize PriceItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     return {
         metrics.horizontalAdvance(QString(PriceListItems::kDescriptionWidth + PriceListItems::kPriceWidth + 4, u'0')),
         metrics.height() + 6};
+}
+
+QString PriceItemDelegate::tooltipOf(const QString& item)
+{
+    return PriceListItems::descriptionOf(item) + QStringLiteral("  \u20AC ") + PriceListItems::priceOf(item);
+}
+
+bool PriceItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), tooltipOf(index.data().toString()), view->viewport(), option.rect);
+    return true;
 }

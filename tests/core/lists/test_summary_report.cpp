@@ -47,7 +47,8 @@ void TestSummaryReport::templateIsLandscapeA4WithNamedObjects()
     QCOMPARE(page.find("txtTitolo")->text, "Riepilogo");
     QCOMPARE(page.find("txtTitolo")->rectMm, QRectF(2, 1, 273, 5));
     QCOMPARE(page.find("txtRiepilogo")->style.family, "Courier New");
-    QCOMPARE(page.find("txtPagina")->rectMm, QRectF(3, 2, 272, 5));
+    // The footer band has the title band's left and right edges.
+    QCOMPARE(page.find("txtPagina")->rectMm, QRectF(2, 2, 273, 5));
     QCOMPARE(page.find("txtPagina")->text, "Stampa eseguita in data 10/03/2015");
 }
 

@@ -10,11 +10,12 @@
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/frmguida.h"
 #include "gui/platform/reportpreview.h"
+#include "gui/pricelist/frmgiacenza.h"
 #include "gui/print/frmanteprimaricevuta.h"
 #include "gui/print/frmlogo.h"
 #include "gui/print/frmstamparicevuta.h"
 #include "gui/shared/frmallegacartella.h"
-#include "support/messagelog.h"
+#include "support/guitestbase.h"
 #include "support/testfolder.h"
 
 #include <QDialog>
@@ -53,6 +54,7 @@ const QMap<QString, Maker>& windows()
         {"TfrmTrovaClienti", plain<TfrmTrovaClienti>()},
         {"TfrmRicontatta", plain<TfrmRicontatta>()},
         {"TfrmExpClienti", plain<TfrmExpClienti>()},
+        {"TfrmGiacenza", plain<TfrmGiacenza>()},
         {"ReportPreview", [](TfrmRicevute*) { return std::make_unique<ReportPreview>(Report(PageLayout())); }},
     };
     return makers;
@@ -67,7 +69,7 @@ void pressEscape(QWidget* window)
 } // namespace
 
 // Every secondary window closes on Esc as it does through its own close command.
-class TestEscape : public QObject
+class TestEscape : public GuiTestBase
 {
     Q_OBJECT
 
@@ -88,7 +90,7 @@ void TestEscape::escapeClosesTheWindow()
 {
     QFETCH(QString, window);
     TestFolder folder;
-    MessageLog messages;
+    TestSeams messages;
     TfrmRicevute editor;
     const std::unique_ptr<QDialog> dialog = windows().value(window)(&editor);
     QCOMPARE(dialog->objectName(), window);

@@ -5,9 +5,11 @@
 #include "support/guitestbase.h"
 
 #include <QCalendarWidget>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -516,10 +518,10 @@ void TestFrmRicevute::priceListBox()
     EditorWorld world(QStringLiteral("2016"), false);
     TArchivio archive(world.folder.file(QStringLiteral("Magazzino.pro")), TRecServizio::Size);
     archive.OpenOrCreate();
-    for (const auto& [description, price] :
-         QList<QPair<QString, QString>>{{QStringLiteral("Camicia"), QStringLiteral("3,50")},
-                                        {QString(), QStringLiteral("1,00")},
-                                        {QStringLiteral("Abito da sera"), QStringLiteral("18,00")}}) {
+    for (const auto& [description, price] : QList<QPair<QString, QString>>{
+             {QStringLiteral("Camicia"), QStringLiteral("3,50")},
+             {QString(), QStringLiteral("1,00")},
+             {QStringLiteral("Abito da sera in seta con ricami a mano e fodera"), QStringLiteral("18,00")}}) {
         TRecServizio item;
         item.setText(TRecServizio::Descrizione, description);
         item.setText(TRecServizio::Prezzo, price);
@@ -535,6 +537,12 @@ void TestFrmRicevute::priceListBox()
                                                                QStringLiteral("3,50").leftJustified(12));
     QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
     QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+
+    // A description wider than the box is cut on screen; the line's tooltip gives it whole, with the price.
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QHelpEvent tip(QEvent::ToolTip, first.center(), list->viewport()->mapToGlobal(first.center()));
+    QCoreApplication::sendEvent(list->viewport(), &tip);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Abito da sera in seta con ricami a mano  \u20AC 18,00"));
 
     world.click(QStringLiteral("btnAggiungiVoce"));
     QCOMPARE(world.shown,
