@@ -10,7 +10,8 @@ namespace {
 
 using F = TRecCliente::Field;
 
-const QColor kDarkOrange(0xFF, 0x8C, 0x00);
+// A deep orange: white text on it reads as well as black text on white paper does in a printed form.
+const QColor kDarkOrange(0xC4, 0x50, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 constexpr double kRowPitchMm = 10;
 constexpr double kFirstRowMm = 24;
@@ -96,6 +97,7 @@ PageLayout layoutTemplate()
     page.addLine(QStringLiteral("linSepara02"), QPointF(3, 265), QPointF(188, 265));
     TextStyle footerStyle;
     footerStyle.color = Qt::white;
+    footerStyle.bold = true;
     footerStyle.alignment = Qt::AlignCenter;
     page.addText(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6), QStringLiteral("Termine scheda"), footerStyle,
                  BoxStyle{kDarkOrange, {}, 0});

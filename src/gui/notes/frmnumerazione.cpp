@@ -9,6 +9,7 @@
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
 #include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,7 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 const QString TfrmNumerazione::kFromNoteEditor = QStringLiteral("ricevute");
 
@@ -93,7 +97,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
     layout->setSpacing(14);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    setFixedWidth(460);
+    // As wide as the caption needs in the title bar; the explanation wraps within that width.
+    const QMargins margins = layout->contentsMargins();
+    layout->addItem(new QSpacerItem(std::max(460, titleBarWidth(windowTitle())) - margins.left() - margins.right(), 0));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     KeyFilter::digitsOnly(txtInizio);

@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using F = TRecCliente::Field;
@@ -230,6 +233,24 @@ void TestCustomerRules::sheetOfEmptyCardKeepsJoiners()
     QCOMPARE(rows[23].caption, "Note:");
 }
 
+namespace {
+
+// The contrast ratio of two colours as the accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
 void TestCustomerRules::sheetFillsEveryObject()
 {
     CustomerSheet::CardTexts card;
@@ -252,6 +273,11 @@ void TestCustomerRules::sheetFillsEveryObject()
     QCOMPARE(page.find("txtCampo16")->text, "N. 4111111111111111  -  Scadenza: 12/2030");
     QCOMPARE(page.find("txtCampo19")->text, "Comune di Roma  -  Data rilascio: 01/02/2020");
     QCOMPARE(page.find("txtCalce")->text, "Stampa eseguita in data 03/05/2015 alle ore 09:05:07");
+    // The white texts stand out from their bands (contrast of at least 4.5 to 1, as for body text).
+    for (const char* banded : {"txtTitolo", "titCampo01", "txtCalce"}) {
+        const ReportObject* object = page.find(banded);
+        QVERIFY2(contrast(object->style.color, object->box.fill) >= 4.5, banded);
+    }
     QCOMPARE(page.find("titCampo24")->rectMm, QRectF(3, 254, 52, 6));
     QCOMPARE(page.find("txtCampo24")->rectMm, QRectF(60, 254, 128, 6));
     QVERIFY(!page.find("txtCampo24")->style.wordWrap);

@@ -1,6 +1,7 @@
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
 #include "gui/platform/guide.h"
+#include "gui/widgets/screenparts.h"
 #include "notesfixture.h"
 #include "support/guitestbase.h"
 
@@ -314,10 +315,13 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
     QString title;
     QString shownStart;
     QString focusAfterEnter;
+    bool wideEnough = false;
     world.onDialog = [&](QDialog* dialog) {
         auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
         title = numbering->windowTitle();
         numbering->show();
+        // Wide enough for the whole caption in the title bar.
+        wideEnough = numbering->width() >= titleBarWidth(title);
         shownStart = numbering->txtInizio->text();
         // The start shown is selected: typing replaces it.
         QTest::keyClicks(numbering->txtInizio, QStringLiteral("5"));
@@ -331,6 +335,7 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
     world.click(QStringLiteral("impNumerazione"));
     QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmNumerazione")});
     QCOMPARE(title, QStringLiteral(" Impostazione inizio numerazione documenti"));
+    QVERIFY(wideEnough);
     QCOMPARE(shownStart, QStringLiteral("1"));
     QCOMPARE(focusAfterEnter, QStringLiteral("btnApplica"));
     QVERIFY(world.folder.read(QStringLiteral("Lavanderia.ini")).contains("Inizio=50"));
