@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/store/records.h"
+
+#include <QFile>
+#include <QString>
+
+#include <initializer_list>
+
+// A note as the report tests need it: number, issue date, first customer line, first service and total.
+struct NoteFixture
+{
+    QString number;
+    QString date;
+    QString total;
+    QString customer = QStringLiteral("Mario Rossi");
+    QString service = QStringLiteral("Camicia");
+
+    QByteArray bytes() const
+    {
+        TRecRicevuta note;
+        note.setText(TRecRicevuta::NumRic, number);
+        note.setText(TRecRicevuta::Data, date);
+        note.setText(TRecRicevuta::CliRigo01, customer);
+        note.setText(TRecRicevuta::Descrizione(1), service);
+        note.setText(TRecRicevuta::Totale, total);
+        note.setYesNo(TRecRicevuta::DaSaldare, true);
+        return note.bytes();
+    }
+};
+
+// Writes the notes as a whole archive file, followed by `tail` (a damaged last record, for instance).
+inline void writeNotes(const QString& path, std::initializer_list<NoteFixture> notes, const QByteArray& tail = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const NoteFixture& note : notes)
+        file.write(note.bytes());
+    file.write(tail);
+}
