@@ -13,6 +13,8 @@
 #include "gui/pricelist/frmsottoscorta.h"
 #include "gui/pricelist/frmstampaservizi.h"
 #include "gui/pricelist/frmtrovaservizi.h"
+#include "gui/reports/frmmenurieplavoro.h"
+#include "gui/reports/frmstatistiche.h"
 
 ApplicationScreens::ApplicationScreens()
 {
@@ -42,6 +44,9 @@ ApplicationScreens::ApplicationScreens()
     auto* menuRicevute = add(std::make_unique<TfrmMenuRicevute>());
     auto* ricevute = add(std::make_unique<TfrmRicevute>());
     menuRicevute->setNoteEditor(ricevute);
+    // The notes menu's income links appear once their screens are set.
+    menuRicevute->setStatisticsScreen(add(std::make_unique<TfrmStatistiche>()));
+    menuRicevute->setIncomeSummaryScreen(add(std::make_unique<TfrmMenuRiepLavoro>()));
     Shell::setApplication(Shell::Application::Note, menuRicevute);
     // The note editor's commands that open screens of other areas are wired here, by their setters, once
     // the screen behind them exists; until then the command stays out of the editor's toolbar:

@@ -1,0 +1,184 @@
+// The controls of the income summary's entry screen and their layout.
+
+#include "core/notes/incomesummary.h"
+#include "gui/reports/frmmenurieplavoro.h"
+#include "gui/widgets/highlightframe.h"
+#include "gui/widgets/picture.h"
+#include "gui/widgets/textbutton.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kStyle = R"(
+#requestBox { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 10px; }
+#requestBox QLabel { background: transparent; }
+#titTitolo { color: #1f5f99; font-size: 17pt; font-weight: bold; }
+QLabel[role="instruction"] { color: #455a64; font-size: 10pt; }
+QLabel[role="caption"] { color: #37474f; font-size: 10pt; }
+#txtAnno { font-size: 14pt; font-weight: bold; color: #0d3c66; }
+#lblAnnoInizio, #lblAnnoFine { font-family: "Verdana"; font-size: 18pt; font-weight: bold; color: #0d3c66; }
+QGroupBox { font-weight: bold; color: #1f5f99; border: 1px solid #cfd8e2; border-radius: 6px; margin-top: 12px;
+            padding: 10px 8px 6px 8px; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }
+#btnVisualizza { font-size: 11pt; font-weight: bold; padding: 4px 18px; }
+#lblAttendere { color: #b71c1c; font-weight: bold; }
+)";
+
+QLabel* label(const QString& name, const QString& text, const char* role, QWidget* parent)
+{
+    auto* created = new QLabel(text, parent);
+    created->setObjectName(name);
+    created->setProperty("role", QString::fromLatin1(role));
+    return created;
+}
+
+QComboBox* dropDown(const QString& name, const QStringList& items, int maxLength, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setMaxVisibleItems(12);
+    box->lineEdit()->setMaxLength(maxLength);
+    box->setCompleter(nullptr);
+    return box;
+}
+
+} // namespace
+
+QGroupBox* TfrmMenuRiepLavoro::buildDateGroup(const QString& name, const QString& title, QComboBox*& day,
+                                              const QString& dayName, QComboBox*& month, const QString& monthName,
+                                              QLabel*& year, const QString& yearName)
+{
+    auto* group = new QGroupBox(title, this);
+    group->setObjectName(name);
+    day = dropDown(dayName, IncomeSummary::dayTexts(), 2, group);
+    day->setMinimumWidth(70);
+    month = dropDown(monthName, IncomeSummary::monthNames(), 9, group);
+    month->setMinimumWidth(140);
+    year = new QLabel(group);
+    year->setObjectName(yearName);
+
+    auto* row = new QHBoxLayout(group);
+    row->setSpacing(8);
+    row->addWidget(label(dayName + QStringLiteral("Caption"), QStringLiteral("Giorno:"), "caption", group));
+    row->addWidget(day);
+    row->addSpacing(10);
+    row->addWidget(label(monthName + QStringLiteral("Caption"), QStringLiteral("Mese:"), "caption", group));
+    row->addWidget(month);
+    row->addSpacing(14);
+    row->addWidget(year);
+    row->addStretch();
+    return group;
+}
+
+void TfrmMenuRiepLavoro::buildForm()
+{
+    setStyleSheet(QString::fromUtf8(kStyle));
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("requestBox"));
+    box->setFixedWidth(720);
+
+    auto* picture =
+        new Picture(QStringLiteral("imgTitolo"), QStringLiteral(":/notes/pictures/summary.svg"), QSize(96, 96), this);
+    auto* heading = label(QStringLiteral("titTitolo"), QStringLiteral("Riepilogo incassi per intervalli"), "", box);
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto* yearAndCustomer =
+        label(QStringLiteral("lblIstruzioni01"),
+              QStringLiteral("Indicare l'anno solare di interesse e i dati del cliente (rigo 1)."), "instruction", box);
+    auto* allCustomers = label(QStringLiteral("lblIstruzioni02"),
+                               QStringLiteral("Per ottenere il riepilogo delle ricevute rilasciate a tutti i clienti, "
+                                              "lasciare in bianco i campi di testo."),
+                               "instruction", box);
+    auto* range = label(QStringLiteral("lblIstruzioni03"),
+                        QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla "
+                                       "data di emissione delle note di tintoria."),
+                        "instruction", box);
+    for (QLabel* instruction : {yearAndCustomer, allCustomers, range})
+        instruction->setWordWrap(true);
+
+    titAnno = label(QStringLiteral("titAnno"), QStringLiteral("Anno:"), "caption", box);
+    txtAnno = new QLineEdit(box);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno->setMaxLength(4);
+    txtAnno->setFixedWidth(90);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    titFiltroRicerca =
+        label(QStringLiteral("titFiltroRicerca"), QStringLiteral("Dati cliente (rigo 1):"), "caption", box);
+    txtCliente = new QLineEdit(box);
+    txtCliente->setObjectName(QStringLiteral("txtCliente"));
+    txtCliente->setMaxLength(120);
+    impCliente = new Picture(QStringLiteral("impCliente"), QStringLiteral(":/icons/import.svg"), QSize(26, 26), box);
+    impCliente->setClickable(true);
+    impCliente->setToolTip(QStringLiteral("Scegli il cliente dall'anagrafica"));
+
+    grpDataInizio = buildDateGroup(QStringLiteral("grpDataInizio"), QStringLiteral(" Data inizio intervallo: "),
+                                   txtGiornoInizio, QStringLiteral("txtGiornoInizio"), txtMeseInizio,
+                                   QStringLiteral("txtMeseInizio"), lblAnnoInizio, QStringLiteral("lblAnnoInizio"));
+    grpDataFine = buildDateGroup(QStringLiteral("grpDataFine"), QStringLiteral(" Data fine intervallo: "),
+                                 txtGiornoFine, QStringLiteral("txtGiornoFine"), txtMeseFine,
+                                 QStringLiteral("txtMeseFine"), lblAnnoFine, QStringLiteral("lblAnnoFine"));
+
+    btnVisualizza =
+        makeTextButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza riepilogo"), box, QSize(190, 36));
+    btnEsci = makeTextButton(QStringLiteral("btnEsci"), QStringLiteral("Esci"), box, QSize(110, 36));
+    lblAttendere =
+        label(QStringLiteral("lblAttendere"), QStringLiteral("Caricamento riepilogo in corso. Attendere..."), "", box);
+    lblAttendere->hide();
+    auto hiddenLabel = [this](const QString& name) {
+        QLabel* hidden = label(name, QString(), "", this);
+        hidden->hide();
+        return hidden;
+    };
+    lblDataInizio = hiddenLabel(QStringLiteral("lblDataInizio"));
+    lblDataFine = hiddenLabel(QStringLiteral("lblDataFine"));
+    lblFile = hiddenLabel(QStringLiteral("lblFile"));
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(titAnno);
+    yearRow->addWidget(txtAnno);
+    yearRow->addStretch();
+    auto* customerRow = new QHBoxLayout;
+    customerRow->addWidget(titFiltroRicerca);
+    customerRow->addWidget(txtCliente, 1);
+    customerRow->addWidget(impCliente);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(lblAttendere);
+    commands->addStretch();
+    commands->addWidget(btnVisualizza);
+    commands->addWidget(btnEsci);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(26, 20, 26, 20);
+    layout->setSpacing(10);
+    layout->addWidget(heading);
+    layout->addWidget(yearAndCustomer);
+    layout->addWidget(allCustomers);
+    layout->addLayout(yearRow);
+    layout->addLayout(customerRow);
+    layout->addSpacing(6);
+    layout->addWidget(range);
+    layout->addWidget(grpDataInizio);
+    layout->addWidget(grpDataFine);
+    layout->addSpacing(6);
+    layout->addLayout(commands);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(2);
+    outer->addWidget(picture, 0, Qt::AlignHCenter);
+    outer->addWidget(box, 0, Qt::AlignHCenter);
+    outer->addStretch(3);
+
+    HighlightFrame::attach(txtAnno, QStringLiteral("effAnno"));
+    HighlightFrame::attach(txtCliente, QStringLiteral("effCliente"));
+}

@@ -1,0 +1,365 @@
+#include "core/store/records.h"
+#include "gui/customers/frmtrovaclienti.h"
+#include "gui/platform/guide.h"
+#include "gui/reports/frmmenurieplavoro.h"
+#include "gui/reports/frmrieplavoro.h"
+#include "gui/reports/incomeguides.h"
+#include "gui/shared/summarylistpanel.h"
+#include "gui/widgets/picture.h"
+#include "reportsfixture.h"
+
+#include <QGroupBox>
+#include <QListView>
+#include <QPrinter>
+
+namespace {
+
+struct SummaryWorld : ReportsWorld
+{
+    TfrmMenuRiepLavoro entry;
+    // What the last summary showed, read while it was open.
+    QStringList lines;
+    QString total, customer, interval, count;
+    std::function<void(TfrmRiepLavoro&)> whileOpen;
+    // Every other dialog (the customer search, the guide).
+    std::function<int(QDialog*)> otherDialog;
+
+    SummaryWorld()
+    {
+        open(entry, mainMenu);
+        onDialog = [this](QDialog* dialog) {
+            auto* summary = qobject_cast<TfrmRiepLavoro*>(dialog);
+            if (!summary)
+                return otherDialog ? otherDialog(dialog) : 0;
+            summary->show();
+            lines = summary->lines();
+            total = summary->lblTotCosti->text();
+            customer = summary->titTipologia->text();
+            interval = summary->lblIntervallo->text();
+            count = summary->lblConta->text();
+            if (whileOpen)
+                whileOpen(*summary);
+            return 0;
+        };
+    }
+
+    void choose(QComboBox* box, const QString& text) const { box->setCurrentIndex(box->findText(text)); }
+
+    void ask(const QString& year, const QString& from, const QString& fromMonth, const QString& to,
+             const QString& toMonth, const QString& customerFilter = {})
+    {
+        entry.txtAnno->setText(year);
+        entry.txtCliente->setText(customerFilter);
+        choose(entry.txtGiornoInizio, from);
+        choose(entry.txtMeseInizio, fromMonth);
+        choose(entry.txtGiornoFine, to);
+        choose(entry.txtMeseFine, toMonth);
+        QTest::mouseClick(entry.btnVisualizza, Qt::LeftButton);
+    }
+};
+
+const QString kNothingToPrint =
+    QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
+
+} // namespace
+
+class TestRiepLavoro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryScreenStartsEmpty();
+    void checksStopAtTheFirstProblem();
+    void dropDownBoxesTakeNoTyping();
+    void customerFromTheRegistry();
+    void summaryOfAYear();
+    void summaryOfOneDayAndOneCustomer();
+    void damagedRecordsAreNamed();
+    void quickFindAndPrinting();
+    void guide();
+};
+
+void TestRiepLavoro::entryScreenStartsEmpty()
+{
+    SummaryWorld world;
+    TfrmMenuRiepLavoro& entry = world.entry;
+    QCOMPARE(entry.windowTitle(), QStringLiteral(" Brisella - Riepilogo Incassi"));
+    QCOMPARE(entry.txtAnno->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.lblAnnoInizio->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.lblAnnoFine->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.focusWidget(), entry.txtCliente);
+    QCOMPARE(entry.txtCliente->maxLength(), 120);
+    QCOMPARE(entry.txtAnno->maxLength(), 4);
+    QCOMPARE(entry.txtGiornoInizio->count(), 31);
+    QCOMPARE(entry.txtMeseFine->itemText(11), QStringLiteral("Dicembre"));
+    QCOMPARE(entry.grpDataInizio->title(), QStringLiteral(" Data inizio intervallo: "));
+    QCOMPARE(entry.grpDataFine->title(), QStringLiteral(" Data fine intervallo: "));
+    QVERIFY(entry.lblAttendere->isHidden());
+
+    // The year labels follow the year as it is typed; only digits go in.
+    entry.txtAnno->clear();
+    QTest::keyClicks(entry.txtAnno, QStringLiteral("20a15"));
+    QCOMPARE(entry.lblAnnoInizio->text(), QStringLiteral("2015"));
+    QCOMPARE(entry.lblAnnoFine->text(), QStringLiteral("2015"));
+
+    // Values stay while a summary is open and after it; closing and reopening empties them.
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
+              QStringLiteral("Dicembre"), QStringLiteral("rossi"));
+    QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmRiepLavoro")});
+    QCOMPARE(entry.txtCliente->text(), QStringLiteral("rossi"));
+    QCOMPARE(entry.txtMeseFine->currentText(), QStringLiteral("Dicembre"));
+    QVERIFY(entry.lblAttendere->isHidden());
+    entry.close();
+    QVERIFY(world.mainMenu.isVisible());
+    ReportsWorld::open(entry, world.mainMenu);
+    QCOMPARE(entry.txtCliente->text(), QString());
+    QCOMPARE(entry.txtMeseFine->currentText(), QString());
+    QCOMPARE(entry.txtMeseFine->currentIndex(), -1);
+    QCOMPARE(entry.txtAnno->text(), QStringLiteral("2016"));
+}
+
+void TestRiepLavoro::checksStopAtTheFirstProblem()
+{
+    SummaryWorld world;
+    TfrmMenuRiepLavoro& entry = world.entry;
+    world.ask(QStringLiteral("201"), QString(), QString(), QString(), QString());
+    QCOMPARE(world.lastShown(),
+             (Shown{Messages::Kind::Warning,
+                    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")}));
+    QCOMPARE(entry.focusWidget(), entry.txtAnno);
+
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QString(), QString(), QString());
+    QCOMPARE(world.lastShown().text,
+             QStringLiteral("Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."));
+    QCOMPARE(entry.focusWidget(), entry.txtMeseInizio);
+
+    world.ask(QStringLiteral("2015"), QStringLiteral("31"), QStringLiteral("Aprile"), QStringLiteral("01"),
+              QStringLiteral("Maggio"));
+    QCOMPARE(world.lastShown(),
+             (Shown{Messages::Kind::Plain, QStringLiteral("Attenzione: la data 31/04/2015 di inizio intervallo non "
+                                                          "esiste.\n\r\n\rPer poter visualizzare il riepilogo \u00E8 "
+                                                          "necessario indicare una data valida.")}));
+    QCOMPARE(entry.focusWidget(), entry.txtGiornoInizio);
+    QCOMPARE(entry.lblDataInizio->text(), QStringLiteral("31/04/2015"));
+    QCOMPARE(entry.lblDataFine->text(), QString());
+
+    entry.txtMeseFine->setFocus();
+    world.ask(QStringLiteral("2015"), QStringLiteral("10"), QStringLiteral("Maggio"), QStringLiteral("01"),
+              QStringLiteral("Maggio"));
+    QVERIFY(world.lastShown().text.startsWith(
+        QStringLiteral("Attenzione: la data di fine intervallo (01/05/2015) non pu\u00F2 essere anteriore a quella di "
+                       "inizio intervallo (10/05/2015).")));
+    QVERIFY(entry.lblAttendere->isHidden());
+    QVERIFY(world.dialogsOpened.isEmpty());
+    QCOMPARE(world.shown.size(), 4);
+    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+}
+
+void TestRiepLavoro::dropDownBoxesTakeNoTyping()
+{
+    SummaryWorld world;
+    TfrmMenuRiepLavoro& entry = world.entry;
+    QComboBox* day = entry.txtGiornoInizio;
+    day->setFocus();
+    QTest::keyClicks(day, QStringLiteral("1x"));
+    QCOMPARE(day->currentText(), QString());
+    QTest::keyClick(day, Qt::Key_Down);
+    QCOMPARE(day->currentText(), QStringLiteral("01"));
+    QTest::keyClick(day, Qt::Key_Down);
+    QCOMPARE(day->currentText(), QStringLiteral("02"));
+    QTest::keyClick(day, Qt::Key_Backspace);
+    QCOMPARE(day->currentText(), QString());
+    QTest::keyClick(day, Qt::Key_Down);
+    QTest::keyClick(day, Qt::Key_Delete);
+    QCOMPARE(day->currentText(), QString());
+
+    // Enter walks the chain to the button, which shows the summary.
+    QTest::keyClick(day, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.txtMeseInizio);
+    QTest::keyClick(entry.txtMeseInizio, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.txtGiornoFine);
+    QTest::keyClick(entry.txtGiornoFine, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.txtMeseFine);
+    QTest::keyClick(entry.txtMeseFine, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.btnVisualizza);
+    QTest::keyClick(entry.btnVisualizza, Qt::Key_Return);
+    QCOMPARE(world.lastShown().text,
+             QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a "
+                            "cascata."));
+    QCOMPARE(entry.focusWidget(), day);
+
+    // A text that is not in the list is emptied when the box is left.
+    day->setEditText(QStringLiteral("45"));
+    entry.txtMeseInizio->setEditText(QStringLiteral(" MARZO "));
+    entry.txtMeseInizio->setFocus();
+    QCOMPARE(day->currentText(), QString());
+    entry.txtGiornoFine->setFocus();
+    QCOMPARE(entry.txtMeseInizio->currentText(), QStringLiteral(" MARZO "));
+    entry.txtMeseInizio->setEditText(QStringLiteral("Marz"));
+    entry.txtMeseInizio->setFocus();
+    entry.txtGiornoFine->setFocus();
+    QCOMPARE(entry.txtMeseInizio->currentText(), QString());
+
+    // The year and the customer take Enter too.
+    QTest::keyClick(entry.txtAnno, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.txtCliente);
+    QTest::keyClick(entry.txtCliente, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), day);
+}
+
+void TestRiepLavoro::customerFromTheRegistry()
+{
+    SummaryWorld world;
+    TRecCliente customer;
+    customer.setText(TRecCliente::Cliente, QStringLiteral("Bianchi Luca"));
+    world.folder.write(QStringLiteral("Contatti.pro"), customer.bytes());
+    QString mode;
+    world.otherDialog = [&](QDialog* dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
+        mode = search->lblMemory->text();
+        search->show();
+        search->search();
+        search->panel()->selectRow(0);
+        search->openChosenLine();
+        return 1;
+    };
+    clickPicture(world.entry.impCliente);
+    QCOMPARE(mode, QStringLiteral("riepilogo"));
+    QCOMPARE(world.entry.txtCliente->text(), QStringLiteral("Bianchi Luca"));
+}
+
+void TestRiepLavoro::summaryOfAYear()
+{
+    SummaryWorld world;
+    world.writeYear(
+        QStringLiteral("2015"),
+        {{"1", "01/01/2015", "10,10"}, {"2", "31/12/2015", "20,20", "ROSSI ANNA"}, {"3", "15/06/2014", "99,00"}});
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
+              QStringLiteral("Dicembre"));
+    QVERIFY(world.shown.isEmpty());
+    QCOMPARE(world.lines.size(), 2);
+    QVERIFY(world.lines.at(0).startsWith(QStringLiteral("Nota n. 1               Data: 01/01/2015")));
+    QVERIFY(world.lines.at(1).endsWith(QStringLiteral("Totale: \u20AC 20,20")));
+    QCOMPARE(world.total, QStringLiteral("30,30"));
+    QCOMPARE(world.customer, QStringLiteral("- - -"));
+    QCOMPARE(world.count, QStringLiteral("0"));
+    QCOMPARE(world.interval, QStringLiteral("Dal   01/01/2015   al   31/12/2015"));
+
+    // A year without archive: an empty archive, an empty list, 0,00.
+    world.ask(QStringLiteral("2031"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
+              QStringLiteral("Dicembre"));
+    QVERIFY(world.lines.isEmpty());
+    QCOMPARE(world.total, QStringLiteral("0,00"));
+    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2031.ric"))));
+}
+
+void TestRiepLavoro::summaryOfOneDayAndOneCustomer()
+{
+    SummaryWorld world;
+    world.writeYear(QStringLiteral("2015"), {{"1", "15/03/2015", "0,10", "Mario Rossi"},
+                                             {"2", "15/03/2015", "0,20", "ROSSI ANNA"},
+                                             {"3", "15/03/2015", "5", "Bianchi Luca"},
+                                             {"4", "16/03/2015", "7", "Mario Rossi"}});
+    world.ask(QStringLiteral("2015"), QStringLiteral("15"), QStringLiteral("Marzo"), QStringLiteral("15"),
+              QStringLiteral("Marzo"), QStringLiteral(" rossi"));
+    QCOMPARE(world.lines.size(), 1); // the filter is taken as typed: " rossi" is in "Mario Rossi" only
+    world.ask(QStringLiteral("2015"), QStringLiteral("15"), QStringLiteral("Marzo"), QStringLiteral("15"),
+              QStringLiteral("Marzo"), QStringLiteral("rossi"));
+    QCOMPARE(world.lines.size(), 2);
+    QCOMPARE(world.total, QStringLiteral("0,30"));
+    QCOMPARE(world.customer, QStringLiteral("rossi"));
+    QCOMPARE(world.count, QStringLiteral("1"));
+}
+
+void TestRiepLavoro::damagedRecordsAreNamed()
+{
+    SummaryWorld world;
+    world.writeYear(QStringLiteral("2015"),
+                    {{"1", "01/02/2015", "10,00"}, {"2", "0\x01/02/2015", "3,00"}, {"3", "03/02/2015", "2,50"}});
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
+              QStringLiteral("Dicembre"));
+    QCOMPARE(world.shown.size(), 1);
+    QCOMPARE(world.shown.first().kind, Messages::Kind::Warning);
+    QVERIFY(world.shown.first().text.contains(QStringLiteral("(posizione 2)")));
+    // The rest is listed and its total is theirs.
+    QCOMPARE(world.lines.size(), 2);
+    QCOMPARE(world.total, QStringLiteral("12,50"));
+    QCOMPARE(world.interval, QStringLiteral("Dal   01/01/2015   al   31/12/2015"));
+
+    // An archive that cannot be read at all.
+    QVERIFY(QDir(world.folder.path()).mkdir(QStringLiteral("2014.ric")));
+    world.ask(QStringLiteral("2014"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
+              QStringLiteral("Dicembre"));
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
+    QVERIFY(world.lines.isEmpty());
+}
+
+void TestRiepLavoro::quickFindAndPrinting()
+{
+    SummaryWorld world;
+    world.writeYear(QStringLiteral("2015"), {{"1", "01/02/2015", "10,00", "Mario Rossi"},
+                                             {"2", "02/02/2015", "3,00", "Bianchi Luca"},
+                                             {"3", "03/02/2015", "2,50", "ROSSI ANNA"}});
+    QString printedTitle;
+    int printDialogs = 0;
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        ++printDialogs;
+        printedTitle = printer->docName();
+        return false;
+    });
+    QList<int> found;
+    world.whileOpen = [&](TfrmRiepLavoro& summary) {
+        QCOMPARE(summary.focusWidget(), summary.txtTrova);
+        QVERIFY(!summary.findChild<QLabel*>(QStringLiteral("lblRigo03")));
+        summary.txtTrova->setText(QStringLiteral("rossi"));
+        // Enter in txtTrova does nothing special here.
+        QTest::keyClick(summary.txtTrova, Qt::Key_Return);
+        QCOMPARE(summary.focusWidget(), summary.txtTrova);
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(summary.btnTrova, Qt::LeftButton);
+            found.append(summary.panel()->selectedRow());
+        }
+        world.answers = {false};
+        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
+        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
+    };
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Febbraio"), QStringLiteral("28"),
+              QStringLiteral("Febbraio"));
+    QCOMPARE(found, (QList<int>{0, 2, 0}));
+    const Shown question{Messages::Kind::Question, QStringLiteral("Si vuole stampare il presente riepilogo?")};
+    QCOMPARE(world.shown, (QList<Shown>{question, question}));
+    QCOMPARE(printDialogs, 1);
+    QCOMPARE(printedTitle, QStringLiteral("Riepilogo incassi - Cliente: - - -"));
+
+    // An empty summary prints nothing and says so; the quick find says it does not apply.
+    world.shown.clear();
+    world.whileOpen = [&](TfrmRiepLavoro& summary) {
+        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
+        QTest::mouseClick(summary.btnTrova, Qt::LeftButton);
+    };
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"),
+              QStringLiteral("Marzo"));
+    QCOMPARE(world.shown,
+             (QList<Shown>{{Messages::Kind::Warning, kNothingToPrint},
+                           {Messages::Kind::Plain,
+                            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")}}));
+    QCOMPARE(printDialogs, 1);
+}
+
+void TestRiepLavoro::guide()
+{
+    SummaryWorld world;
+    QCOMPARE(GuideTexts::section(GuideTexts::Section::Income), IncomeGuides::summaryParagraphs());
+    QString title;
+    world.otherDialog = [&](QDialog* dialog) {
+        title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+        return 0;
+    };
+    world.whileOpen = [&](TfrmRiepLavoro& summary) { clickPicture(summary.imgGuida); };
+    world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"),
+              QStringLiteral("Marzo"));
+    QCOMPARE(title, QStringLiteral("Applicazione Riepilogo Incassi."));
+}
+
+QTEST_MAIN(TestRiepLavoro)
+#include "test_rieplavoro.moc"
