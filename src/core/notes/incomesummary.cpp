@@ -35,11 +35,6 @@ QString composedDate(const QString& day, const QString& month, const QString& ye
     return ShortText::trimmed(day) + QLatin1Char('/') + number + QLatin1Char('/') + ShortText::trimmed(year);
 }
 
-QString fieldText(const char* record, int field)
-{
-    return TRecRicevuta::Layout().text(record, field);
-}
-
 } // namespace
 
 namespace IncomeSummary {
@@ -149,14 +144,16 @@ Summary fill(const QString& path, const QString& customerFilter, const QDate& st
         records = position;
         if (!customer.accepts(record))
             return;
-        const std::optional<QDate> issued = NoteDate::read(fieldText(record, TRecRicevuta::Data));
+        const std::optional<QDate> issued =
+            NoteDate::readTrimmedBytes(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Data));
         if (!issued) {
             summary.unreadable.append(position);
             return;
         }
         if (*issued < start || *issued > end)
             return;
-        const std::optional<double> total = Numbers::ParseAmount(fieldText(record, TRecRicevuta::Totale));
+        const std::optional<double> total =
+            Numbers::parseStoredAmount(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Totale));
         if (!total) {
             summary.unreadable.append(position);
             return;
@@ -196,7 +193,7 @@ QString unreadableRecordsMessage(const QList<qint64>& positions)
 
 QString totalText(long double sum)
 {
-    return Numbers::PadDecimals(Numbers::AmountText(Numbers::RoundToPlaces(double(sum), 4)));
+    return Numbers::PadDecimals(Numbers::AmountText(Numbers::roundToPlaces(double(sum), 4)));
 }
 
 QString intervalText(const QString& startText, const QString& endText)

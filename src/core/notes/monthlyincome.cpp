@@ -3,6 +3,7 @@
 #include "core/lists/archivelines.h"
 #include "core/notes/incomesummary.h"
 #include "core/numbers/numbers.h"
+#include "core/store/cp1252.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
@@ -55,18 +56,43 @@ struct UnreadableTotal
     QString total;
 };
 
+// The month of a trimmed date text in `year` (both as stored bytes), by position: the text followed by ten
+// spaces, its characters 4-5 are the month and 7-10 the year, each trimmed.
+int monthOfStored(std::string_view date, std::string_view year)
+{
+    auto at = [date](size_t i) { return i < date.size() ? date[i] : ' '; };
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t first = 6;
+    size_t last = 10;
+    while (first < last && blank(at(first)))
+        ++first;
+    while (last > first && blank(at(last - 1)))
+        --last;
+    if (last - first != year.size())
+        return 0;
+    for (size_t i = 0; i < year.size(); ++i) {
+        if (at(first + i) != year[i])
+            return 0;
+    }
+    // "01".."12", exactly two digits once trimmed.
+    const char tens = at(3);
+    const char units = at(4);
+    if (tens < '0' || tens > '1' || units < '0' || units > '9')
+        return 0;
+    const int month = (tens - '0') * 10 + (units - '0');
+    return month >= 1 && month <= 12 ? month : 0;
+}
+
 } // namespace
 
 namespace MonthlyIncome {
 
 int monthOf(const QString& dateText, const QString& year)
 {
-    const QString padded = ShortText::trimmed(dateText) + QString(10, QLatin1Char(' '));
-    if (ShortText::trimmed(padded.mid(6, 4)) != year)
-        return 0;
-    // "01".."12" are the first twelve day texts.
-    const qsizetype month = IncomeSummary::dayTexts().indexOf(ShortText::trimmed(padded.mid(3, 2)));
-    return month >= 0 && month < 12 ? int(month) + 1 : 0;
+    const QByteArray date = Cp1252::encode(ShortText::trimmed(dateText));
+    const QByteArray wanted = Cp1252::encode(ShortText::trimmed(year));
+    return monthOfStored(std::string_view(date.constData(), size_t(date.size())),
+                         std::string_view(wanted.constData(), size_t(wanted.size())));
 }
 
 double roundedToEuro(double sum)
@@ -77,7 +103,8 @@ double roundedToEuro(double sum)
 Sums read(const QString& path, const QString& year)
 {
     Sums sums;
-    const QString wanted = ShortText::trimmed(year);
+    const QByteArray wantedBytes = Cp1252::encode(ShortText::trimmed(year));
+    const std::string_view wanted(wantedBytes.constData(), size_t(wantedBytes.size()));
     const RecordLayout& layout = TRecRicevuta::Layout();
     std::array<long double, 12> months{};
     qint64 records = 0;
@@ -85,13 +112,13 @@ Sums read(const QString& path, const QString& year)
     try {
         read = readAllRecords(path, TRecRicevuta::Size, [&](qint64 position, const char* record) {
             records = position;
-            const int month = monthOf(layout.text(record, TRecRicevuta::Data), wanted);
+            const int month = monthOfStored(layout.trimmedBytes(record, TRecRicevuta::Data), wanted);
             if (month == 0)
                 return;
-            const QString total = layout.text(record, TRecRicevuta::Totale);
-            const std::optional<double> value = Numbers::ParseAmount(total);
+            const std::optional<double> value =
+                Numbers::parseStoredAmount(layout.trimmedBytes(record, TRecRicevuta::Totale));
             if (!value)
-                throw UnreadableTotal{position, total};
+                throw UnreadableTotal{position, layout.text(record, TRecRicevuta::Totale)};
             months[size_t(month - 1)] += *value;
         });
     } catch (const UnreadableTotal& bad) {

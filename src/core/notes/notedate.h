@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // The dates of a note are texts "dd/mm/yyyy". Reading one back is how the reports compare notes by date.
 namespace NoteDate {
@@ -12,5 +13,7 @@ namespace NoteDate {
 // month and four for the year; nothing for any other text or a day that does not exist (31/04, 29/02 of
 // a common year).
 std::optional<QDate> read(const QString& text);
+// The same for a date field's stored bytes, already trimmed (RecordLayout::trimmedBytes).
+std::optional<QDate> readTrimmedBytes(std::string_view bytes);
 
 } // namespace NoteDate

@@ -1,5 +1,6 @@
 #include "core/numbers/numbers.h"
 
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
 
 #include <charconv>
@@ -139,6 +140,35 @@ std::optional<double> ParseAmount(const QString& text)
     if (result.ec != std::errc() || result.ptr != form.data() + form.size())
         return std::nullopt;
     return value;
+}
+
+std::optional<double> parseStoredAmount(std::string_view bytes)
+{
+    // The usual stored form, digits with a comma, is read without decoding; anything else takes the long way.
+    char buffer[64];
+    if (!bytes.empty() && bytes.size() < sizeof buffer) {
+        size_t length = 0;
+        bool comma = false;
+        bool plain = true;
+        for (const char c : bytes) {
+            if (c == ',' && !comma) {
+                comma = true;
+                buffer[length++] = '.';
+            } else if (c >= '0' && c <= '9') {
+                buffer[length++] = c;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        double value = 0;
+        if (plain && length > (comma ? 1u : 0u)) {
+            const auto result = std::from_chars(buffer, buffer + length, value);
+            if (result.ec == std::errc() && result.ptr == buffer + length)
+                return value;
+        }
+    }
+    return ParseAmount(Cp1252::decode(bytes.data(), qsizetype(bytes.size())));
 }
 
 double roundToPlaces(double value, int places)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 
 // Amounts and quantities live as decimal texts with a comma, without currency sign or thousands
 // separator. These functions convert, round and format them; none depends on the process locale.
@@ -14,6 +15,9 @@ namespace Numbers {
 // or the comma must be present (",5" is 0.5, "5," is 5, "," is 0). Anything else, or a value beyond
 // the range of a double, gives no value.
 std::optional<double> ParseAmount(const QString& text);
+
+// ParseAmount of a text as a record stores it, in Windows-1252 bytes.
+std::optional<double> parseStoredAmount(std::string_view bytes);
 
 // Rounds to `places` decimals, halves up: floor(v * 10^places + 0.5) / 10^places, with the product and
 // the sum in 80-bit extended precision. Since a double holds most decimal fractions only approximately,

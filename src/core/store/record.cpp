@@ -2,6 +2,7 @@
 
 #include "core/store/shorttext.h"
 
+#include <algorithm>
 #include <cstring>
 
 RecordLayout::RecordLayout(std::initializer_list<Entry> entries)
@@ -25,6 +26,18 @@ QString RecordLayout::text(const char* record, int field) const
 {
     const FieldSpec& slot = m_fields.at(field);
     return ShortText::read(record + slot.offset, slot.capacity);
+}
+
+std::string_view RecordLayout::trimmedBytes(const char* record, int field) const
+{
+    const FieldSpec& slot = m_fields.at(field);
+    const char* begin = record + slot.offset + 1;
+    const char* end = begin + std::min<int>(static_cast<unsigned char>(record[slot.offset]), slot.capacity);
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
+        --end;
+    return std::string_view(begin, size_t(end - begin));
 }
 
 Record::Record(const RecordLayout& layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string_view>
 
 // One field of a fixed-size record: a ShortText at a byte offset.
 struct FieldSpec
@@ -32,6 +33,9 @@ public:
     int indexOf(const char* name) const;
     // The text of field `field` in the whole record of this layout at `record`.
     QString text(const char* record, int field) const;
+    // The same field's stored bytes, not decoded, trimmed as texts are (bytes of code 32 or less at both
+    // ends; Windows-1252 decodes every other byte to a character above 32). For reading many records fast.
+    std::string_view trimmedBytes(const char* record, int field) const;
 
 private:
     QList<FieldSpec> m_fields;

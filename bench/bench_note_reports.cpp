@@ -1,0 +1,136 @@
+// Times the note reports over a generated archive of 100,000 notes (about 224 MB) against a plain block read
+// of the same file: the income summary's fill and the twelve month sums of the statistics.
+//
+//   bench_note_reports [notes]
+
+#include "core/notes/incomesummary.h"
+#include "core/notes/monthlyincome.h"
+#include "core/store/archivio.h"
+#include "core/store/records.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char* const kCustomers[] = {"Rossi Mario",   "Bianchi Anna", "Esposito Luca", "Romano Giulia",
+                                  "Colombo Paolo", "Ricci Sara",   "Marino Elena",  "Greco Marco"};
+const char* const kServices[] = {"Lavaggio a secco", "Stiratura camicie",     "Smacchiatura",
+                                 "Lavaggio piumoni", "Tintura capi in pelle", "Pulizia tappeti"};
+
+template <typename T, size_t N> const char* pick(QRandomGenerator& random, T (&items)[N])
+{
+    return items[random.bounded(int(N))];
+}
+
+QByteArray generatedNote(QRandomGenerator& random, int number)
+{
+    TRecRicevuta note;
+    const QDate issued = QDate(2015, 1, 1).addDays(random.bounded(365));
+    note.setText(TRecRicevuta::NumRic, QString::number(number));
+    note.setText(TRecRicevuta::Data, issued.toString(QStringLiteral("dd/MM/yyyy")));
+    note.setText(TRecRicevuta::DataRitiro, issued.addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
+    note.setText(TRecRicevuta::OraRitiro, QStringLiteral("17:30"));
+    note.setText(TRecRicevuta::LavRigo01, QStringLiteral("Lavanderia Stella"));
+    note.setText(TRecRicevuta::CliRigo01, QLatin1String(pick(random, kCustomers)));
+    note.setText(TRecRicevuta::CliRigo02, QStringLiteral("Via Roma 1"));
+    const int lines = 1 + random.bounded(4);
+    int cents = 0;
+    for (int line = 1; line <= lines; ++line) {
+        const int amount = 200 + random.bounded(3000);
+        cents += amount;
+        note.setText(TRecRicevuta::Descrizione(line), QLatin1String(pick(random, kServices)));
+        note.setText(TRecRicevuta::Importo(line),
+                     QStringLiteral("%1,%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')));
+    }
+    note.setText(TRecRicevuta::Totale,
+                 QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')));
+    note.setYesNo(TRecRicevuta::DaSaldare, number % 3 == 0);
+    return note.bytes();
+}
+
+// Written in one go: appending through the record engine syncs every record.
+bool writeArchive(const QString& path, int notes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QRandomGenerator random(20150503);
+    QByteArray block;
+    for (int i = 1; i <= notes; ++i) {
+        block += generatedNote(random, i);
+        if (block.size() > (8 << 20) || i == notes) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return true;
+}
+
+// The best of a few runs, in milliseconds.
+double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("2015.ric"));
+    if (!folder.isValid() || !writeArchive(path, notes)) {
+        std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    qint64 checksum = 0;
+    const double plain = bestOf(5, [&] {
+        TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
+    });
+
+    qsizetype listed = 0;
+    const double summary = bestOf(
+        3, [&] { listed = IncomeSummary::fill(path, QString(), QDate(2015, 1, 1), QDate(2015, 12, 31)).lines.size(); });
+    qsizetype oneCustomer = 0;
+    const double filtered = bestOf(5, [&] {
+        oneCustomer =
+            IncomeSummary::fill(path, QStringLiteral("rossi"), QDate(2015, 3, 1), QDate(2015, 9, 30)).lines.size();
+    });
+    double year = 0;
+    const double months = bestOf(5, [&] {
+        const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
+        year = 0;
+        for (double month : sums.months)
+            year += month;
+    });
+
+    std::printf("notes:                                 %d (%.1f MiB)\n", notes,
+                double(notes) * TRecRicevuta::Size / (1 << 20));
+    std::printf("plain read (ReadAll):                  %8.1f ms\n", plain);
+    std::printf("income summary, whole year:            %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", summary,
+                static_cast<long long>(listed), summary / plain);
+    std::printf("income summary, one customer:          %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", filtered,
+                static_cast<long long>(oneCustomer), filtered / plain);
+    std::printf("twelve month sums:                     %8.1f ms  (%.2f in the year)  ratio %.2f (at most 1.5)\n",
+                months, year, months / plain);
+    return checksum == -1 ? 2 : 0;
+}
