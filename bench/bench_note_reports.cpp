@@ -3,6 +3,7 @@
 //
 //   bench_note_reports [notes]
 
+#include "benchsupport.h"
 #include "core/notes/incomesummary.h"
 #include "core/notes/monthlyincome.h"
 #include "core/store/archivio.h"
@@ -25,11 +26,6 @@ const char* const kCustomers[] = {"Rossi Mario",   "Bianchi Anna", "Esposito Luc
                                   "Colombo Paolo", "Ricci Sara",   "Marino Elena",  "Greco Marco"};
 const char* const kServices[] = {"Lavaggio a secco", "Stiratura camicie",     "Smacchiatura",
                                  "Lavaggio piumoni", "Tintura capi in pelle", "Pulizia tappeti"};
-
-template <typename T, size_t N> const char* pick(QRandomGenerator& random, T (&items)[N])
-{
-    return items[random.bounded(int(N))];
-}
 
 QByteArray generatedNote(QRandomGenerator& random, int number)
 {
@@ -57,38 +53,6 @@ QByteArray generatedNote(QRandomGenerator& random, int number)
     return note.bytes();
 }
 
-// Written in one go: appending through the record engine syncs every record.
-bool writeArchive(const QString& path, int notes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QRandomGenerator random(20150503);
-    QByteArray block;
-    for (int i = 1; i <= notes; ++i) {
-        block += generatedNote(random, i);
-        if (block.size() > (8 << 20) || i == notes) {
-            if (file.write(block) != block.size())
-                return false;
-            block.clear();
-        }
-    }
-    return true;
-}
-
-// The best of a few runs, in milliseconds.
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,7 +61,7 @@ int main(int argc, char** argv)
     const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("2015.ric"));
-    if (!folder.isValid() || !writeArchive(path, notes)) {
+    if (!folder.isValid() || !writeGeneratedArchive(path, notes, generatedNote)) {
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }

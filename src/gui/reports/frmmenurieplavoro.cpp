@@ -13,7 +13,7 @@
 #include "gui/reports/incomeguides.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
-#include "gui/widgets/picture.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/screenparts.h"
 
 #include <QCloseEvent>
@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <exception>
 
@@ -57,13 +58,13 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("TfrmMenuRiepLavoro"));
     setWindowTitle(QStringLiteral(" Brisella - Riepilogo Incassi"));
     setWindowState(Qt::WindowMaximized);
+    setupForm(this);
     IncomeGuides::contributeSummary();
-    buildForm();
     wireKeys();
     new PressNotice(btnVisualizza, lblAttendere);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepLavoro::showSummary);
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
-    connect(impCliente, &Picture::clicked, this, &TfrmMenuRiepLavoro::chooseCustomer);
+    connect(impCliente, &QToolButton::clicked, this, &TfrmMenuRiepLavoro::chooseCustomer);
 }
 
 void TfrmMenuRiepLavoro::wireKeys()
@@ -86,8 +87,9 @@ void TfrmMenuRiepLavoro::wireKeys()
     }
     EnterChain::onEnter(btnVisualizza, [this] { btnVisualizza->click(); });
     EnterChain::onEnter(btnEsci, [this] { btnEsci->click(); });
-    EnterChain::tabOrder(
-        {txtAnno, txtCliente, txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine, btnVisualizza, btnEsci});
+    EnterChain::onEnter(impCliente, [this] { impCliente->click(); });
+    EnterChain::tabOrder({txtAnno, txtCliente, impCliente, txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine,
+                          btnVisualizza, btnEsci});
 }
 
 void TfrmMenuRiepLavoro::showEvent(QShowEvent* event)

@@ -14,6 +14,7 @@
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
 #include "gui/widgets/picture.h"
+#include "gui/widgets/statushints.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -33,8 +34,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("TfrmStatistiche"));
     setWindowTitle(QStringLiteral(" Brisella - Statistiche Incassi"));
     setWindowState(Qt::WindowMaximized);
+    setupForm(this);
     IncomeGuides::contributeStatistics();
-    buildForm();
     addHints();
 
     KeyFilter::digitsOnly(txtAnno);
@@ -119,4 +120,18 @@ void TfrmStatistiche::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Shell::returnToMainMenu(this);
+}
+
+void TfrmStatistiche::addHints()
+{
+    m_hints = new StatusHints(panInfo);
+    m_hints->add(btnBarre, QStringLiteral("Visualizza le statistiche degli incassi percepiti sotto forma di grafico "
+                                          "a barre tridimensionali."));
+    m_hints->add(btnTorta, QStringLiteral("Visualizza le statistiche degli incassi percepiti sotto forma di grafico "
+                                          "a torta tridimensionale."));
+    m_hints->add(btnStampa, QStringLiteral("Stampa il grafico corrente."));
+    m_hints->add(btnEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    m_hints->add(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    for (QWidget* background : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(chartStats)})
+        m_hints->clearOver(background);
 }

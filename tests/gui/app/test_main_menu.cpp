@@ -6,6 +6,7 @@
 #include "gui/app/frmsplash.h"
 #include "gui/app/startup.h"
 #include "gui/app/vendor.h"
+#include "gui/notes/frmmenuricevute.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/frmguida.h"
 #include "gui/platform/guide.h"
@@ -396,6 +397,16 @@ void TestMainMenu::startUpCreatesAndRegistersTheScreens()
     QCOMPARE(Shell::application(Shell::Application::Listino)->objectName(), QString("TfrmServizi"));
     QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList).size(), 7);
     QVERIFY(GuideTexts::general().size() > 6);
+    // The notes menu leads to the income statistics and summary, whose guides are in the general guide.
+    auto* notesMenu = qobject_cast<TfrmMenuRicevute*>(Shell::application(Shell::Application::Note));
+    notesMenu->show();
+    QVERIFY(notesMenu->lnkStatistiche->isVisible());
+    QVERIFY(notesMenu->lnkRiepIncassi->isVisible());
+    notesMenu->hide();
+    for (GuideTexts::Section section : {GuideTexts::Section::Statistics, GuideTexts::Section::Income}) {
+        QCOMPARE(GuideTexts::section(section).size(), 4);
+        QVERIFY(GuideTexts::general().contains(GuideTexts::section(section).first()));
+    }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

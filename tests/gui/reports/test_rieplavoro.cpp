@@ -6,6 +6,7 @@
 #include "gui/reports/incomeguides.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/picture.h"
+#include "gui/widgets/picturebutton.h"
 #include "reportsfixture.h"
 
 #include <QGroupBox>
@@ -223,7 +224,7 @@ void TestRiepLavoro::customerFromTheRegistry()
         search->openChosenLine();
         return 1;
     };
-    clickPicture(world.entry.impCliente);
+    QTest::mouseClick(world.entry.impCliente, Qt::LeftButton);
     QCOMPARE(mode, QStringLiteral("riepilogo"));
     QCOMPARE(world.entry.txtCliente->text(), QStringLiteral("Bianchi Luca"));
 }

@@ -1,9 +1,9 @@
-// The controls of the income summary's entry screen and their layout.
+#include "gui/reports/frmmenurieplavoro_form.h"
 
 #include "core/notes/incomesummary.h"
-#include "gui/reports/frmmenurieplavoro.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picture.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/textbutton.h"
 
 #include <QComboBox>
@@ -53,13 +53,11 @@ QComboBox* dropDown(const QString& name, const QStringList& items, int maxLength
     return box;
 }
 
-} // namespace
-
-QGroupBox* TfrmMenuRiepLavoro::buildDateGroup(const QString& name, const QString& title, QComboBox*& day,
-                                              const QString& dayName, QComboBox*& month, const QString& monthName,
-                                              QLabel*& year, const QString& yearName)
+QGroupBox* dateGroup(QWidget* parent, const QString& name, const QString& title, QComboBox*& day,
+                     const QString& dayName, QComboBox*& month, const QString& monthName, QLabel*& year,
+                     const QString& yearName)
 {
-    auto* group = new QGroupBox(title, this);
+    auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
     day = dropDown(dayName, IncomeSummary::dayTexts(), 2, group);
     day->setMinimumWidth(70);
@@ -81,15 +79,17 @@ QGroupBox* TfrmMenuRiepLavoro::buildDateGroup(const QString& name, const QString
     return group;
 }
 
-void TfrmMenuRiepLavoro::buildForm()
+} // namespace
+
+void TfrmMenuRiepLavoroForm::setupForm(QWidget* screen)
 {
-    setStyleSheet(QString::fromUtf8(kStyle));
-    auto* box = new QFrame(this);
+    screen->setStyleSheet(QString::fromUtf8(kStyle));
+    auto* box = new QFrame(screen);
     box->setObjectName(QStringLiteral("requestBox"));
     box->setFixedWidth(720);
 
     auto* picture =
-        new Picture(QStringLiteral("imgTitolo"), QStringLiteral(":/notes/pictures/summary.svg"), QSize(96, 96), this);
+        new Picture(QStringLiteral("imgTitolo"), QStringLiteral(":/notes/pictures/summary.svg"), QSize(96, 96), screen);
     auto* heading = label(QStringLiteral("titTitolo"), QStringLiteral("Riepilogo incassi per intervalli"), "", box);
     heading->setAlignment(Qt::AlignCenter);
 
@@ -118,16 +118,16 @@ void TfrmMenuRiepLavoro::buildForm()
     txtCliente = new QLineEdit(box);
     txtCliente->setObjectName(QStringLiteral("txtCliente"));
     txtCliente->setMaxLength(120);
-    impCliente = new Picture(QStringLiteral("impCliente"), QStringLiteral(":/icons/import.svg"), QSize(26, 26), box);
-    impCliente->setClickable(true);
+    impCliente = new PictureButton(QStringLiteral("impCliente"), QStringLiteral(":/notes/pictures/arrow_green.svg"),
+                                   QString(), box, 24);
     impCliente->setToolTip(QStringLiteral("Scegli il cliente dall'anagrafica"));
 
-    grpDataInizio = buildDateGroup(QStringLiteral("grpDataInizio"), QStringLiteral(" Data inizio intervallo: "),
-                                   txtGiornoInizio, QStringLiteral("txtGiornoInizio"), txtMeseInizio,
-                                   QStringLiteral("txtMeseInizio"), lblAnnoInizio, QStringLiteral("lblAnnoInizio"));
-    grpDataFine = buildDateGroup(QStringLiteral("grpDataFine"), QStringLiteral(" Data fine intervallo: "),
-                                 txtGiornoFine, QStringLiteral("txtGiornoFine"), txtMeseFine,
-                                 QStringLiteral("txtMeseFine"), lblAnnoFine, QStringLiteral("lblAnnoFine"));
+    grpDataInizio = dateGroup(screen, QStringLiteral("grpDataInizio"), QStringLiteral(" Data inizio intervallo: "),
+                              txtGiornoInizio, QStringLiteral("txtGiornoInizio"), txtMeseInizio,
+                              QStringLiteral("txtMeseInizio"), lblAnnoInizio, QStringLiteral("lblAnnoInizio"));
+    grpDataFine = dateGroup(screen, QStringLiteral("grpDataFine"), QStringLiteral(" Data fine intervallo: "),
+                            txtGiornoFine, QStringLiteral("txtGiornoFine"), txtMeseFine, QStringLiteral("txtMeseFine"),
+                            lblAnnoFine, QStringLiteral("lblAnnoFine"));
 
     btnVisualizza =
         makeTextButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza riepilogo"), box, QSize(190, 36));
@@ -135,8 +135,8 @@ void TfrmMenuRiepLavoro::buildForm()
     lblAttendere =
         label(QStringLiteral("lblAttendere"), QStringLiteral("Caricamento riepilogo in corso. Attendere..."), "", box);
     lblAttendere->hide();
-    auto hiddenLabel = [this](const QString& name) {
-        QLabel* hidden = label(name, QString(), "", this);
+    auto hiddenLabel = [screen](const QString& name) {
+        QLabel* hidden = label(name, QString(), "", screen);
         hidden->hide();
         return hidden;
     };
@@ -173,7 +173,7 @@ void TfrmMenuRiepLavoro::buildForm()
     layout->addSpacing(6);
     layout->addLayout(commands);
 
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(screen);
     outer->addStretch(2);
     outer->addWidget(picture, 0, Qt::AlignHCenter);
     outer->addWidget(box, 0, Qt::AlignHCenter);

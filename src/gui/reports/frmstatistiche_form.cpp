@@ -1,11 +1,9 @@
-// The controls of the statistics screen and their layout.
+#include "gui/reports/frmstatistiche_form.h"
 
 #include "core/notes/incomesummary.h"
 #include "gui/reports/chartstats.h"
-#include "gui/reports/frmstatistiche.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picture.h"
-#include "gui/widgets/statushints.h"
 #include "gui/widgets/textbutton.h"
 
 #include <QFrame>
@@ -48,22 +46,22 @@ Picture* clickablePicture(const QString& name, const QString& svg, const QString
 
 } // namespace
 
-void TfrmStatistiche::buildForm()
+void TfrmStatisticheForm::setupForm(QWidget* screen)
 {
-    setStyleSheet(QString::fromUtf8(kStyle));
-    setAttribute(Qt::WA_StyledBackground, true);
-    panAvvio = buildYearPanel();
-    panContainer = buildChartPanel();
+    screen->setStyleSheet(QString::fromUtf8(kStyle));
+    screen->setAttribute(Qt::WA_StyledBackground, true);
+    panAvvio = buildYearPanel(screen);
+    panContainer = buildChartPanel(screen);
     panContainer->hide();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panAvvio);
     layout->addWidget(panContainer);
 }
 
-QWidget* TfrmStatistiche::buildYearPanel()
+QWidget* TfrmStatisticheForm::buildYearPanel(QWidget* screen)
 {
-    auto* panel = new QWidget(this);
+    auto* panel = new QWidget(screen);
     panel->setObjectName(QStringLiteral("panAvvio"));
     auto* box = new QFrame(panel);
     box->setObjectName(QStringLiteral("yearBox"));
@@ -124,9 +122,9 @@ QWidget* TfrmStatistiche::buildYearPanel()
     return panel;
 }
 
-QWidget* TfrmStatistiche::buildChartPanel()
+QWidget* TfrmStatisticheForm::buildChartPanel(QWidget* screen)
 {
-    auto* panel = new QWidget(this);
+    auto* panel = new QWidget(screen);
     panel->setObjectName(QStringLiteral("panContainer"));
     lblTitolo = namedLabel(QStringLiteral("lblTitolo"),
                            QStringLiteral("Rappresentazione grafica degli incassi percepiti nell'anno solare."), panel);
@@ -170,18 +168,4 @@ QWidget* TfrmStatistiche::buildChartPanel()
     layout->addLayout(commands);
     layout->addWidget(panInfo);
     return panel;
-}
-
-void TfrmStatistiche::addHints()
-{
-    m_hints = new StatusHints(panInfo);
-    m_hints->add(btnBarre, QStringLiteral("Visualizza le statistiche degli incassi percepiti sotto forma di grafico "
-                                          "a barre tridimensionali."));
-    m_hints->add(btnTorta, QStringLiteral("Visualizza le statistiche degli incassi percepiti sotto forma di grafico "
-                                          "a torta tridimensionale."));
-    m_hints->add(btnStampa, QStringLiteral("Stampa il grafico corrente."));
-    m_hints->add(btnEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
-    m_hints->add(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    for (QWidget* background : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(chartStats)})
-        m_hints->clearOver(background);
 }
