@@ -2,6 +2,7 @@
 
 #include "core/notes/notearchive.h"
 #include "gui/notes/notesfixture.h"
+#include "support/guitestbase.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -46,7 +46,7 @@ QStringList zerosBut(int month, const QString& value)
 
 } // namespace
 
-class TestFrmStatistiche : public QObject
+class TestFrmStatistiche : public GuiTestBase
 {
     Q_OBJECT
 

@@ -64,7 +64,7 @@ const QString kNothingToPrint =
 
 } // namespace
 
-class TestRiepLavoro : public QObject
+class TestRiepLavoro : public GuiTestBase
 {
     Q_OBJECT
 
