@@ -17,21 +17,6 @@
 
 namespace {
 
-const char* const kStyle = R"(
-#requestBox { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 10px; }
-#requestBox QLabel { background: transparent; }
-#titTitolo { color: #1f5f99; font-size: 17pt; font-weight: bold; }
-QLabel[role="instruction"] { color: #455a64; font-size: 10pt; }
-QLabel[role="caption"] { color: #37474f; font-size: 10pt; }
-#txtAnno { font-size: 14pt; font-weight: bold; color: #0d3c66; }
-#lblAnnoInizio, #lblAnnoFine { font-family: "Verdana"; font-size: 18pt; font-weight: bold; color: #0d3c66; }
-QGroupBox { font-weight: bold; color: #1f5f99; border: 1px solid #cfd8e2; border-radius: 6px; margin-top: 12px;
-            padding: 10px 8px 6px 8px; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }
-#btnVisualizza { font-size: 11pt; font-weight: bold; padding: 4px 18px; }
-#lblAttendere { color: #b71c1c; font-weight: bold; }
-)";
-
 QLabel* label(const QString& name, const QString& text, const char* role, QWidget* parent)
 {
     auto* created = new QLabel(text, parent);
@@ -83,7 +68,6 @@ QGroupBox* dateGroup(QWidget* parent, const QString& name, const QString& title,
 
 void TfrmMenuRiepLavoroForm::setupForm(QWidget* screen)
 {
-    screen->setStyleSheet(QString::fromUtf8(kStyle));
     auto* box = new QFrame(screen);
     box->setObjectName(QStringLiteral("requestBox"));
     box->setFixedWidth(720);
@@ -95,15 +79,15 @@ void TfrmMenuRiepLavoroForm::setupForm(QWidget* screen)
 
     auto* yearAndCustomer =
         label(QStringLiteral("lblIstruzioni01"),
-              QStringLiteral("Indicare l'anno solare di interesse e i dati del cliente (rigo 1)."), "instruction", box);
+              QStringLiteral("Indicare l'anno solare di interesse e i dati del cliente (rigo 1)."), "note", box);
     auto* allCustomers = label(QStringLiteral("lblIstruzioni02"),
                                QStringLiteral("Per ottenere il riepilogo delle ricevute rilasciate a tutti i clienti, "
                                               "lasciare in bianco i campi di testo."),
-                               "instruction", box);
+                               "note", box);
     auto* range = label(QStringLiteral("lblIstruzioni03"),
                         QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla "
                                        "data di emissione delle note di tintoria."),
-                        "instruction", box);
+                        "note", box);
     for (QLabel* instruction : {yearAndCustomer, allCustomers, range})
         instruction->setWordWrap(true);
 
@@ -132,8 +116,8 @@ void TfrmMenuRiepLavoroForm::setupForm(QWidget* screen)
     btnVisualizza =
         makeTextButton(QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza riepilogo"), box, QSize(190, 36));
     btnEsci = makeTextButton(QStringLiteral("btnEsci"), QStringLiteral("Esci"), box, QSize(110, 36));
-    lblAttendere =
-        label(QStringLiteral("lblAttendere"), QStringLiteral("Caricamento riepilogo in corso. Attendere..."), "", box);
+    lblAttendere = label(QStringLiteral("lblAttendere"), QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
+                         "warning", box);
     lblAttendere->hide();
     auto hiddenLabel = [screen](const QString& name) {
         QLabel* hidden = label(name, QString(), "", screen);

@@ -24,14 +24,6 @@
 
 namespace {
 
-const char* const kStyle = R"(
-#summaryBox { background: #f5f8fb; border: 1px solid #cfd8e2; border-radius: 6px; }
-#summaryBox QLabel { background: transparent; }
-QLabel[role="caption"] { color: #37474f; font-weight: bold; }
-#lblTotCosti { color: #0d3c66; font-size: 14pt; font-weight: bold; }
-#titTipologia, #lblIntervallo { color: #0d3c66; font-weight: bold; }
-)";
-
 const QString kInitialInterval = QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa");
 const QString kNothingToPrint =
     QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
@@ -53,7 +45,6 @@ TfrmRiepLavoro::TfrmRiepLavoro(const Request& request, QWidget* parent)
     setObjectName(QStringLiteral("TfrmRiepLavoro"));
     setWindowTitle(QStringLiteral(" Brisella - Riepilogo Incassi"));
     setWindowState(Qt::WindowMaximized);
-    setStyleSheet(QString::fromUtf8(kStyle));
 
     SummaryListPanel::Options options;
     options.order = LineOrder::File;

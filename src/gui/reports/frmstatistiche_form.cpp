@@ -15,20 +15,6 @@
 
 namespace {
 
-const char* const kStyle = R"(
-#TfrmStatistiche { background: #eef3f8; }
-#yearBox { background: #ffffff; border: 1px solid #cfd8e2; border-radius: 10px; }
-#yearBox QLabel { background: transparent; }
-#titStatistiche { color: #1f5f99; font-size: 17pt; font-weight: bold; }
-#txtAnno { font-family: "Verdana"; font-size: 28pt; font-weight: bold; color: #0d3c66; }
-#lblApri { color: #455a64; font-size: 11pt; }
-#btnApri { font-size: 12pt; font-weight: bold; padding: 4px 26px; }
-#lblTitolo { color: #1f5f99; font-size: 14pt; font-weight: bold; }
-#lblRigo04, #lblRigo05 { color: #37474f; }
-#ChartStats { border: 1px solid #cfd8e2; }
-#panInfo { color: #37474f; background: #ffffff; border: 1px solid #cfd8e2; padding: 3px 8px; }
-)";
-
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -48,7 +34,6 @@ Picture* clickablePicture(const QString& name, const QString& svg, const QString
 
 void TfrmStatisticheForm::setupForm(QWidget* screen)
 {
-    screen->setStyleSheet(QString::fromUtf8(kStyle));
     screen->setAttribute(Qt::WA_StyledBackground, true);
     panAvvio = buildYearPanel(screen);
     panContainer = buildChartPanel(screen);
@@ -148,6 +133,7 @@ QWidget* TfrmStatisticheForm::buildChartPanel(QWidget* screen)
     cmdGuida = new Picture(QStringLiteral("cmdGuida"), QStringLiteral(":/icons/guide.svg"), QSize(32, 32), panel);
     cmdGuida->setClickable(true);
     panInfo = namedLabel(QStringLiteral("panInfo"), QStringLiteral("Grafico statistico degli incassi annuali."), panel);
+    panInfo->setProperty("role", QStringLiteral("statusLine"));
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(10);
