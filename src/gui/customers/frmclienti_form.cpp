@@ -185,8 +185,11 @@ QWidget* TfrmClientiForm::createGroups()
         auto* caption = new QLabel(title);
         caption->setProperty("role", "groupTitle");
         fields->addWidget(caption);
-        for (QLayout* row : rows)
+        // On a tall screen each row takes a share of the height the window has to spare.
+        for (QLayout* row : rows) {
             fields->addLayout(row);
+            fields->addStretch(1);
+        }
         layout->addLayout(fields, 1);
         return frame;
     };
@@ -211,24 +214,29 @@ QWidget* TfrmClientiForm::createGroups()
         group(QStringLiteral("Dati anagrafici e residenza"), QStringLiteral(":/customers/group_personal.svg"),
               {rowOf({{F::Cliente, 5}, {F::DataNasc, 2}, {F::ComuneNasc, 4}, {F::ProvNasc, 0}, {F::Sesso, 0}}),
                rowOf({{F::Recapito, 3}, {F::IndirizzoRes, 5}, {F::ProvRes, 0}, {F::ComuneRes, 4}, {F::CapRes, 0}}),
-               rowOf({{F::Estremi, 1}})}));
-    layout->addWidget(group(
-        QStringLiteral("Recapiti telefonici e posta elettronica"), QStringLiteral(":/customers/group_contacts.svg"),
-        {rowOf({{F::TelCasa, 2}, {F::TelUff, 2}, {F::TelCel, 2}, {F::Fax, 2}, {F::Email, 4, btnEmail}})}));
+               rowOf({{F::Estremi, 1}})}),
+        3);
+    layout->addWidget(
+        group(QStringLiteral("Recapiti telefonici e posta elettronica"),
+              QStringLiteral(":/customers/group_contacts.svg"),
+              {rowOf({{F::TelCasa, 2}, {F::TelUff, 2}, {F::TelCel, 2}, {F::Fax, 2}, {F::Email, 4, btnEmail}})}),
+        1);
     layout->addWidget(group(QStringLiteral("Codici identificativi e pagamento"),
                             QStringLiteral(":/customers/group_codes.svg"),
                             {rowOf({{F::CodFisc, 4, btnCodFisc},
                                     {F::Carta, 4, btnCarta},
                                     {F::ScadeCarta, 2},
                                     {F::PartitaIva, 3, btnPartitaIva},
-                                    {F::Iban, 5, btnIban}})}));
+                                    {F::Iban, 5, btnIban}})}),
+                      1);
     layout->addWidget(group(QStringLiteral("Documento di riconoscimento e servizi"),
                             QStringLiteral(":/customers/group_document.svg"),
                             {rowOf({{F::Documento, 5}, {F::EnteRil, 4}, {F::DataRil, 3}}),
-                             rowOf({{F::Servizi, 5}, {F::Tariffa, 4}, {F::Tessera, 3}})}));
+                             rowOf({{F::Servizi, 5}, {F::Tariffa, 4}, {F::Tessera, 3}})}),
+                      2);
     layout->addWidget(group(QStringLiteral("Questioni in sospeso e note"),
-                            QStringLiteral(":/customers/group_issues.svg"), {questioni, rowOf({{F::Note, 1}})}));
-    layout->addStretch(1);
+                            QStringLiteral(":/customers/group_issues.svg"), {questioni, rowOf({{F::Note, 1}})}),
+                      2);
     return column;
 }
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr int kLineHeight = 22;
+constexpr int kTallLineHeight = 40;
+
 constexpr int kToolbarIcon = 28;
 
 QString twoDigits(int n)
@@ -65,7 +68,7 @@ QLineEdit* makeField(QWidget* parent, const QString& name)
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMaxLength(layout.field(recordField).capacity);
-    field->setFixedHeight(22);
+    field->setFixedHeight(kLineHeight);
     HighlightFrame::attach(field, QStringLiteral("eff") + name.mid(3));
     return field;
 }
@@ -214,9 +217,8 @@ QWidget* TfrmRicevuteForm::buildSheet(QWidget* screen)
     layout->setSpacing(6);
     layout->addWidget(buildHeading(sheet));
     layout->addWidget(buildLaundryAndCustomer(sheet));
-    layout->addWidget(buildServiceLines(sheet));
+    layout->addWidget(buildServiceLines(sheet), 1);
     layout->addWidget(buildFooter(sheet));
-    layout->addStretch(1);
     return sheet;
 }
 
@@ -296,6 +298,8 @@ QWidget* TfrmRicevuteForm::buildServiceLines(QWidget* sheet)
     auto* headAmount = new QLabel(QStringLiteral("Importo \u20AC"), box);
     headAmount->setProperty("role", QStringLiteral("columnHead"));
     headAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* head : {headDescription, headAmount})
+        head->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(headDescription, 0, 0, 1, 2);
     grid->addWidget(headAmount, 0, 2);
 
@@ -316,11 +320,17 @@ QWidget* TfrmRicevuteForm::buildServiceLines(QWidget* sheet)
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setProperty("role", QStringLiteral("amount"));
         amount->setFixedWidth(130);
+        // On a tall screen the lines grow into the height the window has to spare.
+        for (QLineEdit* field : {description, amount}) {
+            field->setMinimumHeight(kLineHeight);
+            field->setMaximumHeight(kTallLineHeight);
+        }
         *lines[k][0] = description;
         *lines[k][1] = amount;
         grid->addWidget(number, k + 1, 0);
         grid->addWidget(description, k + 1, 1);
         grid->addWidget(amount, k + 1, 2);
+        grid->setRowStretch(k + 1, 1);
     }
     grid->setColumnStretch(1, 1);
     return box;

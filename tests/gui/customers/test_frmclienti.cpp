@@ -87,6 +87,7 @@ private slots:
     void provinceBoxesOfferTheCodes();
     void highlightFramesFollowTheFocus();
     void maxLengthsAreTheCapacities();
+    void tallScreenIsFilledByTheGroups();
     void hintsInTheStatusLine();
     void hintsFollowTheRealMouse();
     void emailOpensAMessage();
@@ -456,6 +457,21 @@ void TestFrmClienti::highlightFramesFollowTheFocus()
     QVERIFY(!frame->isVisible());
     QVERIFY(card.screen.findChild<QFrame*>("effCarta")->isVisible());
     QVERIFY(card.screen.findChild<QFrame*>("effProvRes"));
+}
+
+// At 1920x1080 the five groups share the window's height: the last field ends near the status line.
+void TestFrmClienti::tallScreenIsFilledByTheGroups()
+{
+    CustomerFixture f;
+    Card card;
+    card.screen.setWindowState(Qt::WindowNoState);
+    card.screen.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    QWidget* note = card.get("txtNote");
+    QWidget* status = card.get<QLabel>("panInfo");
+    const int gap =
+        status->mapTo(&card.screen, QPoint(0, 0)).y() - note->mapTo(&card.screen, QPoint(0, note->height())).y();
+    QVERIFY2(gap < 80, qPrintable(QString::number(gap)));
 }
 
 void TestFrmClienti::maxLengthsAreTheCapacities()

@@ -57,6 +57,7 @@ private slots:
     void addingItemsFillsTheFirstFreeLine();
     void dateFieldsAndCalendar();
     void archiveFailures();
+    void tallScreenGivesTheServiceLinesItsHeight();
     void closingStoresTheLaundryLines();
     void statusLineHints();
     void guideHasTwelveParagraphs();
@@ -667,6 +668,25 @@ void TestFrmRicevute::dateFieldsAndCalendar()
     QCOMPARE(pickUp->text(), pickUpBefore);
     QCOMPARE(world.editor.focusWidget(), pickUp);
     QCOMPARE(issued->text(), QStringLiteral("09/03/2016"));
+}
+
+// At 1920x1080 the service lines grow into the height the window has, instead of leaving it empty below.
+void TestFrmRicevute::tallScreenGivesTheServiceLinesItsHeight()
+{
+    EditorWorld world;
+    world.editor.setWindowState(Qt::WindowNoState);
+    QLineEdit* line = world.field(QStringLiteral("txtDescrizione14"));
+    QWidget* total = world.editor.findChild<QWidget*>(QStringLiteral("btnTotale"));
+    QWidget* sheet = world.editor.findChild<QWidget*>(QStringLiteral("sheet"));
+    QVERIFY(total && sheet);
+    world.editor.resize(1366, 768);
+    QCoreApplication::processEvents();
+    const int smallHeight = line->height();
+    world.editor.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    QVERIFY(line->height() > smallHeight);
+    const int below = sheet->height() - total->mapTo(sheet, QPoint(0, total->height())).y();
+    QVERIFY2(below < 80, qPrintable(QString::number(below)));
 }
 
 void TestFrmRicevute::archiveFailures()
