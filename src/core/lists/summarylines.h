@@ -3,15 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 // How a list keeps its lines: as the records stand in the archive, or sorted by their whole text.
 enum class LineOrder { File, Sorted };
 
 // The lines of a summary list in display order. Sorted lists compare lines character by character
 // by their Windows-1252 code with a-z taken as A-Z (no other character folded), a line that begins a
-// longer one first.
-// Each line keeps that folded form, computed once, for the ordering and for the quick find.
+// longer one first. A sort reads each line's key only as deep as it must, eight bytes at a time held as one
+// number, and compares numbers only.
 class SummaryLines
 {
 public:
@@ -27,24 +25,17 @@ public:
     qsizetype rowFor(const QString& line) const;
     void clear();
 
-    qsizetype size() const { return qsizetype(m_entries.size()); }
-    bool isEmpty() const { return m_entries.empty(); }
-    const QString& at(qsizetype row) const { return m_entries[size_t(row)].text; }
-    // The line with a-z turned into A-Z.
-    const QString& foldedAt(qsizetype row) const { return m_entries[size_t(row)].folded; }
-    QStringList texts() const;
+    qsizetype size() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    const QString& at(qsizetype row) const { return m_lines.at(row); }
+    const QStringList& texts() const { return m_lines; }
 
     // True when line a comes before line b in a sorted list.
     static bool comesBefore(const QString& a, const QString& b);
 
 private:
-    struct Entry
-    {
-        QString text;
-        QString folded;
-    };
-    static Entry entryOf(const QString& line);
+    void sortLines();
 
     LineOrder m_order;
-    std::vector<Entry> m_entries;
+    QStringList m_lines;
 };

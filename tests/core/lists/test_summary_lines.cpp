@@ -2,7 +2,11 @@
 #include "core/lists/quickfind.h"
 #include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
+#include "core/store/cp1252.h"
 #include "core/store/records.h"
+#include "core/store/shorttext.h"
+
+#include <QRandomGenerator>
 
 #include <QTest>
 
@@ -20,6 +24,8 @@ private slots:
     void sortedOrder();
     void fileOrderKeepsInsertionOrder();
     void insertKeepsSortedOrder();
+    void sortKeysKeepTheCharacterOrder_data();
+    void sortKeysKeepTheCharacterOrder();
     void quickFindCyclesThroughMatches();
     void quickFindOnEmptyList();
     void quickFindWithoutMatchKeepsSelection();
@@ -171,7 +177,42 @@ void TestSummaryLines::insertKeepsSortedOrder()
     QCOMPARE(list.insert("rossi"), 1);
     QCOMPARE(list.insert("ALBERTI"), 0);
     QCOMPARE(list.texts(), (QStringList{"ALBERTI", "Bianchi", "rossi", "Verdi"}));
-    QCOMPARE(list.foldedAt(2), "ROSSI");
+}
+
+// The keys made once per line order lines exactly as comparing them character by character by code
+// does, whatever they hold: letters of either case, bytes above 0x7F and zeros, characters the code
+// page lacks, lines that begin one another or are equal but for the case of a-z.
+void TestSummaryLines::sortKeysKeepTheCharacterOrder_data()
+{
+    QTest::addColumn<QString>("alphabet");
+    QTest::newRow("code page") << QString::fromUtf8("aAbB zZ_9\u00E8\u00C8\u20AC\u2019") + QChar(0) + QChar(0xFF);
+    QTest::newRow("and beyond") << QString::fromUtf8("aAb \u00E8\u20AC\u4E2D");
+}
+
+void TestSummaryLines::sortKeysKeepTheCharacterOrder()
+{
+    QFETCH(QString, alphabet);
+    QRandomGenerator random(1252);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString line = i % 3 ? QStringLiteral("Rossi Mario") : QString();
+        for (int length = random.bounded(20); length > 0; --length)
+            line += alphabet.at(random.bounded(int(alphabet.size())));
+        lines.append(line);
+    }
+    const auto byCode = [](const QString& a, const QString& b) {
+        return Cp1252::lessByCode(ShortText::upperAscii(a), ShortText::upperAscii(b));
+    };
+    QStringList expected = lines;
+    std::stable_sort(expected.begin(), expected.end(), byCode);
+    SummaryLines list(LineOrder::Sorted);
+    list.assign(lines);
+    QCOMPARE(list.texts(), expected);
+    for (int i = 0; i < 50; ++i) {
+        const QString& line = lines.at(random.bounded(int(lines.size())));
+        const auto after = std::upper_bound(expected.begin(), expected.end(), line, byCode);
+        QCOMPARE(list.rowFor(line), qsizetype(after - expected.begin()));
+    }
 }
 
 void TestSummaryLines::quickFindCyclesThroughMatches()
