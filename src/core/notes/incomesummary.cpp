@@ -139,6 +139,8 @@ Summary fill(const QString& path, const QString& customerFilter, const QDate& st
     Summary summary;
     const CriteriaSearch customer(TRecRicevuta::Layout(), {{customerFilter, TRecRicevuta::CliRigo01}});
     const LineLayout& line = lineLayout();
+    // Room for a line per note, so that a large archive's list is not copied as it grows.
+    summary.lines.reserve(qsizetype(QFileInfo(path).size() / TRecRicevuta::Size));
     qint64 records = 0;
     summary.archiveFailed = !readAllRecords(path, TRecRicevuta::Size, [&](qint64 position, const char* record) {
         records = position;

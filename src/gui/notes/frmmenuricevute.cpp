@@ -73,12 +73,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window
         decorations->addWidget(icon);
     decorations->addStretch();
 
-    auto* commands = new QHBoxLayout;
-    commands->setContentsMargins(20, 0, 20, 16);
-    commands->addStretch();
-    commands->addWidget(imgGuida);
-    commands->addSpacing(12);
-    commands->addWidget(imgEsci);
+    QHBoxLayout* commands = makeGuideExitRow(imgGuida, imgEsci);
 
     auto* centre = new QVBoxLayout;
     centre->setSpacing(16);

@@ -4,6 +4,7 @@
 #include "gui/reports/chartstats.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picture.h"
+#include "gui/widgets/screenparts.h"
 #include "gui/widgets/textbutton.h"
 
 #include <QFrame>
@@ -91,12 +92,7 @@ QWidget* TfrmStatisticheForm::buildYearPanel(QWidget* screen)
     boxLayout->addWidget(lblApri);
     HighlightFrame::attach(txtAnno, QStringLiteral("effAnno"));
 
-    auto* commands = new QHBoxLayout;
-    commands->setContentsMargins(20, 0, 20, 16);
-    commands->addStretch();
-    commands->addWidget(imgGuida);
-    commands->addSpacing(12);
-    commands->addWidget(imgEsci);
+    QHBoxLayout* commands = makeGuideExitRow(imgGuida, imgEsci);
 
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch(2);

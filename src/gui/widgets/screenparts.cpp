@@ -39,6 +39,17 @@ void paintMenuBackground(QPainter& painter, const QRect& area)
     painter.fillRect(area, wash);
 }
 
+QHBoxLayout* makeGuideExitRow(Picture* guide, Picture* exit)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 20, 16);
+    row->addStretch();
+    row->addWidget(guide);
+    row->addSpacing(12);
+    row->addWidget(exit);
+    return row;
+}
+
 QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open)
 {
     picture->setClickable(true);

@@ -28,5 +28,8 @@ QPushButton* makeCloseButton(QDialog* dialog);
 // The light blue wash behind the menus' pictures, from top to bottom of `area`.
 void paintMenuBackground(QPainter& painter, const QRect& area);
 
+// The guide and exit pictures in the bottom right corner of a menu-like screen.
+QHBoxLayout* makeGuideExitRow(Picture* guide, Picture* exit);
+
 // A link text with its picture in front; both run `open` when clicked.
 QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<void()>& open);
