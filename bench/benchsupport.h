@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 // What the benchmarks share: a generated archive written in one go, and the best time of a few runs.
@@ -49,4 +50,26 @@ inline double bestOf(int runs, const std::function<void()>& work)
 template <typename T, size_t N> const char* pick(QRandomGenerator& random, T (&items)[N])
 {
     return items[random.bounded(int(N))];
+}
+
+// The best of a few runs, in milliseconds of the thread's processor time (user space and kernel, reading
+// included): other work on a busy machine does not blur it as it blurs the wall clock. `afterwards`, outside
+// the timing, lets go of what a run made (a list frees its lines only when it closes).
+inline double bestProcessorTimeOf(int runs, const std::function<void()>& work,
+                                  const std::function<void()>& afterwards = {})
+{
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const double start = now();
+        work();
+        best = std::min(best, now() - start);
+        if (afterwards)
+            afterwards();
+    }
+    return best;
 }

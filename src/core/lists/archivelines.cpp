@@ -45,6 +45,21 @@ ReadableLines collectReadableLines(const QString& path, int recordSize, const Re
     return collected;
 }
 
+QString positionList(const QList<qint64>& positions)
+{
+    constexpr qsizetype kNamed = 10;
+    QStringList named;
+    for (qsizetype i = 0; i < positions.size() && i < kNamed; ++i)
+        named.append(QString::number(positions.at(i)));
+    const qsizetype others = positions.size() - named.size();
+    if (others > 0)
+        return named.join(QStringLiteral(", ")) + QStringLiteral(" e altre %1").arg(others);
+    if (named.isEmpty())
+        return {};
+    const QString last = named.takeLast();
+    return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+}
+
 std::optional<ChosenRecord> findLastEqualLine(const QString& path, int recordSize, const RecordLine& line,
                                               const QString& chosenLine)
 {

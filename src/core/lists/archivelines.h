@@ -48,6 +48,10 @@ struct ReadableLines
 ReadableLines collectReadableLines(const QString& path, int recordSize, const RecordSelection& select,
                                    const RecordLine& line);
 
+// The positions of records, as the warnings about unreadable records name them: "5", "5 e 9",
+// "5, 9 e 12"; beyond ten positions the rest are counted ("1, 2, ..., 10 e altre 3").
+QString positionList(const QList<qint64>& positions);
+
 struct ChosenRecord
 {
     qint64 position = 0; // 1-based

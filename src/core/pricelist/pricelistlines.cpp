@@ -8,21 +8,6 @@ namespace {
 
 using F = TRecServizio::Field;
 
-// How many positions the unreadable-record warning names before it only counts the rest.
-constexpr qsizetype kNamedPositions = 10;
-
-QString positionList(const QList<qint64>& positions)
-{
-    QStringList named;
-    for (qsizetype i = 0; i < positions.size() && i < kNamedPositions; ++i)
-        named.append(QString::number(positions.at(i)));
-    const qsizetype others = positions.size() - named.size();
-    if (others > 0)
-        return named.join(QStringLiteral(", ")) + QStringLiteral(" e altre %1").arg(others);
-    const QString last = named.takeLast();
-    return named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
-}
-
 } // namespace
 
 namespace PriceListLines {

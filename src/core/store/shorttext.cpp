@@ -62,24 +62,32 @@ QString FromShortText(const QByteArray& field)
     return read(field.constData(), int(field.size()) - 1);
 }
 
+namespace {
+
+// The text with the letters from `first` to `last` moved by `shift`, written in one pass (lists fold
+// every one of their lines).
+QString shiftLetters(const QString& text, char16_t first, char16_t last, int shift)
+{
+    QString shifted(text.size(), Qt::Uninitialized);
+    const QChar* in = text.constData();
+    QChar* out = shifted.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        out[i] = QChar(c >= first && c <= last ? char16_t(c + shift) : c);
+    }
+    return shifted;
+}
+
+} // namespace
+
 QString foldAsciiCase(const QString& text)
 {
-    QString folded = text;
-    for (QChar& c : folded) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return folded;
+    return shiftLetters(text, u'A', u'Z', 32);
 }
 
 QString upperAscii(const QString& text)
 {
-    QString upper = text;
-    for (QChar& c : upper) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return upper;
+    return shiftLetters(text, u'a', u'z', -32);
 }
 
 } // namespace ShortText

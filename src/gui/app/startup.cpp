@@ -13,8 +13,32 @@
 #include "gui/pricelist/frmsottoscorta.h"
 #include "gui/pricelist/frmstampaservizi.h"
 #include "gui/pricelist/frmtrovaservizi.h"
+#include "gui/reports/frmdasaldare.h"
+#include "gui/reports/frmexpricevute.h"
 #include "gui/reports/frmmenurieplavoro.h"
+#include "gui/reports/frmscadutinonsaldati.h"
 #include "gui/reports/frmstatistiche.h"
+#include "gui/reports/frmtrovaricevute.h"
+
+namespace {
+
+// The note editor opens the note search and the lists of notes anew each time, modally, on the year it
+// holds, in its own mode ("ricevute"); a double-click puts the chosen note on the editor.
+template <typename NoteList> void openNoteList(TfrmRicevute* editor)
+{
+    NoteList list(editor->archivePath(), editor);
+    list.setMemory(TfrmTrovaRicevute::kNoteEditorMode);
+    list.setNoteEditor([editor](const ChosenRecord& chosen) { editor->showNote(chosen.position, chosen.bytes); });
+    list.run();
+}
+
+void openNotesExport(TfrmRicevute* editor)
+{
+    TfrmExpRicevute exporting(editor->archivePath(), editor);
+    exporting.run();
+}
+
+} // namespace
 
 ApplicationScreens::ApplicationScreens()
 {
@@ -48,13 +72,11 @@ ApplicationScreens::ApplicationScreens()
     menuRicevute->setStatisticsScreen(add(std::make_unique<TfrmStatistiche>()));
     menuRicevute->setIncomeSummaryScreen(add(std::make_unique<TfrmMenuRiepLavoro>()));
     Shell::setApplication(Shell::Application::Note, menuRicevute);
-    // The note editor's commands that open screens of other areas are wired here, by their setters, once
-    // the screen behind them exists; until then the command stays out of the editor's toolbar:
-    //   ricevute->setSearchOpener(...)      cmdTrova      the note search
-    //   ricevute->setUnpaidListOpener(...)  cmdDaSaldare  the notes still to be paid
-    //   ricevute->setOverdueListOpener(...) cmdScaduti    the unpaid notes past their pick-up date
-    //   ricevute->setExportOpener(...)      cmdEsporta    the notes export
-    // An opener receives the editor: [](TfrmRicevute* editor) { TfrmTrova search(editor); search.run(); }.
+    // The note editor's commands that open the screens of the note reports.
+    ricevute->setSearchOpener(openNoteList<TfrmTrovaRicevute>);
+    ricevute->setUnpaidListOpener(openNoteList<TfrmDaSaldare>);
+    ricevute->setOverdueListOpener(openNoteList<TfrmScadutiNonSaldati>);
+    ricevute->setExportOpener(openNotesExport);
 }
 
 // Later screens go first, so nothing outlives a screen it points to.

@@ -239,9 +239,10 @@ QString TfrmRicevute::archivePath() const
     return lblFile->text();
 }
 
-bool TfrmRicevute::showStoredNote(qint64 position)
+void TfrmRicevute::showNote(qint64 position, const QByteArray& record)
 {
-    return m_browser->showRecordAt(position);
+    showRecord(record);
+    lblPosizione->setText(QString::number(position));
 }
 
 NoteSheetData TfrmRicevute::sheetData() const

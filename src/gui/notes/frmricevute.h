@@ -37,8 +37,9 @@ public:
     // The archive of the chosen year (lblFile).
     QString archivePath() const;
 
-    // Puts the stored note at `position` on screen, as browsing does (used by the lists of notes).
-    bool showStoredNote(qint64 position);
+    // Puts a stored note on screen, as browsing does: every field, the total, the paid box and the position
+    // (the lists of notes hand their chosen note over this way).
+    void showNote(qint64 position, const QByteArray& record);
 
     // The note as shown, for printing and preview.
     NoteSheetData sheetData() const;

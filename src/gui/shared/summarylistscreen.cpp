@@ -236,14 +236,22 @@ void SummaryListScreen::setLines(const QStringList& lines)
 void SummaryListScreen::fill()
 {
     m_panel->clear();
+    // A list that misses records never looks complete: an archive that cannot be read, or the records
+    // the selection could not read, are told in one message.
     if (!m_spec.selection) {
-        setLines(collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line).lines);
+        const CollectedLines collected =
+            collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line);
+        setLines(collected.lines);
+        if (collected.failed)
+            Messages::plain(this, kArchiveFailureMessage);
         return;
     }
     const ReadableLines collected =
         collectReadableLines(m_spec.archivePath, m_spec.record->size(), m_spec.selection, m_spec.line);
     setLines(collected.lines);
-    if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
+    if (collected.failed)
+        Messages::plain(this, kArchiveFailureMessage);
+    else if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
         Messages::warning(this, m_spec.unreadableNotice(collected.unreadable));
 }
 

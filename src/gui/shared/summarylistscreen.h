@@ -78,8 +78,8 @@ public:
     QLineEdit* criterionField(const QString& name) const;
 
     // Lists without criteria: reads the archive and shows the lines of the records the rule accepts.
-    // Runs when the screen is shown. A failure stops it silently, keeping the lines read so far; with
-    // a selection, records it cannot read are left out and named in one warning.
+    // Runs when the screen is shown. A failure keeps the lines read so far and shows the archive failure
+    // message; with a selection, records it cannot read are left out and named in one warning.
     void fill();
     // btnCerca: lists the records that match the given criteria, or says the archive failed.
     void search();

@@ -229,8 +229,8 @@ void TestFrmRicevute::browsingShowsEveryField()
     QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("3"));
     QCOMPARE(world.shown.size(), 1);
 
-    // Lists hand a note over by its position.
-    QVERIFY(world.editor.showStoredNote(2));
+    // Lists hand a note over with its position.
+    world.editor.showNote(2, NotesWorld::noteRecord(2));
     QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("2"));
     QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
 }

@@ -372,12 +372,12 @@ void TestPriceLists::searchFailureKeepsTheFilters()
     QVERIFY(!search.panContainer->isVisible());
     QCOMPARE(search.criterionField("txtMarca")->text(), "dash");
 
-    // The low-stock list stops silently on an archive it cannot open.
+    // The low-stock list says so when it cannot open the archive: an empty list would look complete.
     f.shown.clear();
     TfrmSottoscorta list;
     list.show();
     QVERIFY(list.lines().isEmpty());
-    QVERIFY(f.shown.isEmpty());
+    QCOMPARE(f.shown, QList<Shown>({{Kind::Plain, kArchiveFailure}}));
 }
 
 void TestPriceLists::damagedArchiveNeverCrashes()

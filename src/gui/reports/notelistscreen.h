@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/shared/summarylistscreen.h"
+
+// What the lists of notes share: the archive of the year open in the note editor, lines 1600 pixels
+// wide, and a double-click that puts the chosen note, with its position, on the note editor.
+class NoteListScreen : public SummaryListScreen
+{
+    Q_OBJECT
+
+public:
+    // `setup` gives the window, the archive, the order, the line and the rule.
+    NoteListScreen(const SummaryListSpec& setup, QWidget* parent);
+
+    // How the chosen note reaches the note editor (the editor that opens the list).
+    void setNoteEditor(HandOver showNote) { m_showNote = std::move(showNote); }
+
+    // Shows the screen modally (through the dialog seam) and returns when it closes.
+    int run();
+
+protected:
+    // Whether a chosen note goes to the editor; a screen serving several callers asks its lblMemory.
+    virtual bool handsNotesToEditor() const { return true; }
+
+private:
+    HandOver m_showNote;
+};
+
+// What the unpaid and overdue lists share: the notes of `archivePath` in sorted lines with the pick-up
+// date, the window caption being the print title after a space; the owner adds its rule.
+SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitle, const QString& archivePath);
