@@ -1,8 +1,9 @@
 // Times the note reports over a generated archive of 100,000 notes (about 224 MB) against a plain block read
 // of the same file in the same run: the note search with no criterion and with one, the unpaid and the
 // overdue list (read, select, build the lines, order them), the income summary's fill and the twelve month
-// sums of the statistics. Times are the thread's processor time (see bestProcessorTimeOf). The archive is
-// written in a temporary folder and removed at the end.
+// sums of the statistics. The lists of notes are timed in the thread's processor time, against the plain
+// read timed the same way (see bestProcessorTimeOf). The archive is written in a temporary folder and removed
+// at the end.
 //
 //   bench_note_reports [notes]
 
@@ -89,20 +90,20 @@ int main(int argc, char** argv)
     }
 
     qint64 checksum = 0;
-    const double plain = bestProcessorTimeOf(5, [&] {
+    const double plain = bestOf(5, [&] {
         TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
     });
 
     qsizetype listed = 0;
-    const double summary = bestProcessorTimeOf(
+    const double summary = bestOf(
         3, [&] { listed = IncomeSummary::fill(path, QString(), QDate(2015, 1, 1), QDate(2015, 12, 31)).lines.size(); });
     qsizetype oneCustomer = 0;
-    const double filtered = bestProcessorTimeOf(5, [&] {
+    const double filtered = bestOf(5, [&] {
         oneCustomer =
             IncomeSummary::fill(path, QStringLiteral("rossi"), QDate(2015, 3, 1), QDate(2015, 9, 30)).lines.size();
     });
     double year = 0;
-    const double months = bestProcessorTimeOf(5, [&] {
+    const double months = bestOf(5, [&] {
         const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
         year = 0;
         for (double month : sums.months)
@@ -136,6 +137,9 @@ int main(int argc, char** argv)
                  .lines;
          }},
     };
+    const double plainProcessor = bestProcessorTimeOf(5, [&] {
+        TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
+    });
     for (NoteList& list : lists) {
         // The lines are let go outside the timing: a list frees them only when it closes.
         SummaryLines shown(list.order);
@@ -156,9 +160,10 @@ int main(int argc, char** argv)
                 static_cast<long long>(oneCustomer), filtered / plain);
     std::printf("twelve month sums:                     %8.1f ms  (%.2f in the year)  ratio %.2f (at most 1.5)\n",
                 months, year, months / plain);
+    std::printf("plain read, processor time:            %8.1f ms\n", plainProcessor);
     for (const NoteList& list : lists) {
         std::printf("%-38s %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", (std::string(list.name) + ":").c_str(),
-                    list.ms, static_cast<long long>(list.lines), list.ms / plain);
+                    list.ms, static_cast<long long>(list.lines), list.ms / plainProcessor);
     }
     return checksum == -1 ? 2 : 0;
 }
