@@ -1,6 +1,7 @@
 #include "notelistsfixture.h"
 
 #include "core/notes/notelists.h"
+#include "core/report/pdftext.h"
 #include "core/store/archivio.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -333,12 +333,7 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
         printer->setOutputFileName(printed);
         return true;
     });
-    const auto printedText = [&] {
-        QProcess text;
-        text.start("pdftotext", {"-layout", printed, "-"});
-        text.waitForFinished();
-        return QString::fromUtf8(text.readAllStandardOutput());
-    };
+    const auto printedText = [&] { return pdfText(printed); };
 
     TfrmTrovaRicevute search(world.archivePath());
     search.show();
