@@ -55,7 +55,7 @@ ApplicationScreens::ApplicationScreens()
     auto* servizi = add(std::make_unique<TfrmServizi>());
     // The price list's lists put the chosen item on the card that opens them.
     const auto onCard = [](TfrmServizi* card) {
-        return [card](const ChosenRecord& chosen) { card->showItem(chosen.position, chosen.bytes); };
+        return [card](const ChosenRecord& chosen) { card->showRecord(chosen.position, chosen.bytes); };
     };
     servizi->setSearchOpener([onCard](TfrmServizi* card) { TfrmTrovaServizi::findForCard(card, onCard(card)); });
     servizi->setLowStockListOpener([onCard](TfrmServizi* card) { TfrmSottoscorta::showForCard(card, onCard(card)); });

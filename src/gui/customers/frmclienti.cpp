@@ -13,7 +13,6 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/reportpreview.h"
 #include "gui/platform/reportprinting.h"
-#include "gui/platform/shell.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/cardbrowser.h"
@@ -22,11 +21,9 @@
 #include "gui/widgets/statushints.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -54,7 +51,7 @@ bool isProvince(int field)
 
 } // namespace
 
-TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent)
+TfrmClienti::TfrmClienti(QWidget* parent) : CardScreen(parent)
 {
     setObjectName(QStringLiteral("TfrmClienti"));
     setWindowTitle(QStringLiteral(" Brisella - Anagrafica Clienti"));
@@ -179,9 +176,7 @@ void TfrmClienti::putRecord(const QByteArray& bytes)
     const YesNo recontact = record.yesNo(F::Ricontatta);
     if (recontact != YesNo::Other)
         chkRicontatta->setChecked(recontact == YesNo::Yes);
-    const QList<QLabel*> labels = attachmentLabels();
-    for (int slot = 0; slot < labels.size(); ++slot)
-        labels.at(slot)->setText(record.text(F::File01 + slot));
+    putAttachments(attachmentLabels(), record, F::File01);
 }
 
 QByteArray TfrmClienti::buildRecord() const
@@ -190,30 +185,8 @@ QByteArray TfrmClienti::buildRecord() const
     for (int field = 0; field < kTextFields; ++field)
         record.setText(field, fieldText(field));
     record.setYesNo(F::Ricontatta, chkRicontatta->isChecked());
-    const QList<QLabel*> labels = attachmentLabels();
-    for (int slot = 0; slot < labels.size(); ++slot)
-        record.setText(F::File01 + slot, labels.at(slot)->text());
+    takeAttachments(attachmentLabels(), record, F::File01);
     return record.bytes();
-}
-
-void TfrmClienti::showCustomer(qint64 position, const QByteArray& record)
-{
-    putRecord(record);
-    lblPosizione->setText(QString::number(position));
-}
-
-void TfrmClienti::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // A card shown again from the main menu starts empty; a window restored by the desktop does not.
-    if (!event->spontaneous())
-        newCard();
-}
-
-void TfrmClienti::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Shell::returnToMainMenu(this);
 }
 
 void TfrmClienti::newCard()

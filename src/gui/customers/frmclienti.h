@@ -3,6 +3,7 @@
 #include "core/customers/customersheet.h"
 #include "core/lists/archivelines.h"
 #include "gui/customers/frmclienti_form.h"
+#include "gui/widgets/cardscreen.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -14,7 +15,7 @@ class StatusHints;
 // customer search and the list of customers to call back, attachments, print, preview and PDF, the export
 // of the archive, the identifier checks and e-mail. An application screen: it lives for the whole run and
 // gives the main menu back when it closes.
-class TfrmClienti : public QWidget, public TfrmClientiForm
+class TfrmClienti : public CardScreen, public TfrmClientiForm
 {
     Q_OBJECT
 
@@ -25,16 +26,13 @@ public:
     static QString guideTitle();
     static QStringList guideParagraphs();
 
-    // Puts a stored customer on the card, as browsing does: every field, the call-back box, the attachment
-    // slots and the position (the lists the card opens hand their chosen customer over this way).
-    void showCustomer(qint64 position, const QByteArray& record);
-
     // The 29 text fields as they are on screen, for the printed card.
     CustomerSheet::CardTexts cardTexts() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void newCard() override;
+    void putRecord(const QByteArray& record) override;
+    QLabel* positionLabel() const override { return lblPosizione; }
 
 private:
     void setUpFieldRules();
@@ -44,10 +42,8 @@ private:
     void setFieldText(int field, const QString& text);
     QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order
 
-    void putRecord(const QByteArray& record);
     QByteArray buildRecord() const;
 
-    void newCard();
     void duplicate();
     void save();
     void findCustomer();

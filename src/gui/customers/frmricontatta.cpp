@@ -23,7 +23,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : SummaryListScreen(recontactSpe
 {
     setHandOver([this](const ChosenRecord& chosen) {
         if (m_card)
-            m_card->showCustomer(chosen.position, chosen.bytes);
+            m_card->showRecord(chosen.position, chosen.bytes);
     });
 }
 

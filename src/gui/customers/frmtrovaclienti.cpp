@@ -51,7 +51,7 @@ void TfrmTrovaClienti::handOver(const ChosenRecord& chosen)
     const TRecCliente customer(chosen.bytes);
     if (mode == QLatin1String("clienti")) {
         if (m_card)
-            m_card->showCustomer(chosen.position, chosen.bytes);
+            m_card->showRecord(chosen.position, chosen.bytes);
     } else if (mode == QLatin1String("ricevute")) {
         const std::array<QString, 5> lines = CustomerLines::noteLines(customer);
         for (size_t i = 0; i < lines.size(); ++i) {

@@ -5,7 +5,6 @@
 #include "core/store/shorttext.h"
 #include "gui/platform/guide.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/shell.h"
 #include "gui/pricelist/frmgiacenza.h"
 #include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
@@ -14,12 +13,10 @@
 #include "gui/widgets/keyfilter.h"
 #include "gui/widgets/statushints.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -44,7 +41,7 @@ const QString kValueTooLarge =
 
 } // namespace
 
-TfrmServizi::TfrmServizi(QWidget* parent) : QWidget(parent)
+TfrmServizi::TfrmServizi(QWidget* parent) : CardScreen(parent)
 {
     setObjectName(QStringLiteral("TfrmServizi"));
     setWindowTitle(QStringLiteral(" Brisella - Listino Prezzi"));
@@ -214,9 +211,7 @@ void TfrmServizi::putRecord(const QByteArray& bytes)
     const QList<QLineEdit*> edits = fields();
     for (int field = 0; field < edits.size(); ++field)
         edits.at(field)->setText(record.text(field));
-    const QList<QLabel*> labels = attachmentLabels();
-    for (int slot = 0; slot < labels.size(); ++slot)
-        labels.at(slot)->setText(record.text(F::File01 + slot));
+    putAttachments(attachmentLabels(), record, F::File01);
 }
 
 QByteArray TfrmServizi::buildRecord() const
@@ -225,30 +220,8 @@ QByteArray TfrmServizi::buildRecord() const
     const QList<QLineEdit*> edits = fields();
     for (int field = 0; field < edits.size(); ++field)
         record.setText(field, edits.at(field)->text());
-    const QList<QLabel*> labels = attachmentLabels();
-    for (int slot = 0; slot < labels.size(); ++slot)
-        record.setText(F::File01 + slot, labels.at(slot)->text());
+    takeAttachments(attachmentLabels(), record, F::File01);
     return record.bytes();
-}
-
-void TfrmServizi::showItem(qint64 position, const QByteArray& record)
-{
-    putRecord(record);
-    lblPosizione->setText(QString::number(position));
-}
-
-void TfrmServizi::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Shown again from the main menu: a blank card; a window restored by the desktop keeps its card.
-    if (!event->spontaneous())
-        newCard();
-}
-
-void TfrmServizi::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    Shell::returnToMainMenu(this);
 }
 
 void TfrmServizi::newCard()

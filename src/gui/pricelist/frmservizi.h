@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/pricelist/frmservizi_form.h"
+#include "gui/widgets/cardscreen.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -14,17 +15,12 @@ class StatusHints;
 // duplicate, save, browsing, the stock adjustment, the value of the stock and the attachments. An
 // application screen: it lives for the whole run, starts from a blank card whenever the main menu shows
 // it and gives the main menu back when it closes.
-class TfrmServizi : public QWidget, public TfrmServiziForm
+class TfrmServizi : public CardScreen, public TfrmServiziForm
 {
     Q_OBJECT
 
 public:
     explicit TfrmServizi(QWidget* parent = nullptr);
-
-    // Puts a stored item on the card, as browsing does: all 21 fields (the attachments into the hidden
-    // labels), numbers as stored, and its 1-based position, so that the next save rewrites that very record.
-    // The lists of the price list hand their chosen item over this way.
-    void showItem(qint64 position, const QByteArray& record);
 
     // The search, the low-stock list, the item print and the export are screens of their own: start-up
     // hands each in through its setter. An opener receives the card. A command without an opener stays
@@ -36,21 +32,21 @@ public:
     void setExportOpener(DialogOpener opener);       // cmdEsporta
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void newCard() override;
+    // All 21 fields (the attachments into the hidden labels), numbers as stored.
+    void putRecord(const QByteArray& record) override;
+    QLabel* positionLabel() const override { return lblPosizione; }
 
 private:
     void setUpFieldRules();
     void connectCommands();
     void setUpHints();
     QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order
-    void putRecord(const QByteArray& record);
     QByteArray buildRecord() const;
     void settleFocusedField();
     void normaliseField(QLineEdit* field);
     bool computeValue();
 
-    void newCard();
     void duplicate();
     void save();
     void adjustStock(bool add);

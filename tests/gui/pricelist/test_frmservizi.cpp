@@ -54,7 +54,7 @@ private slots:
     void valueButtonComputesOrResets();
     void duplicateMakesANewCardWithoutAttachments();
     void browsing();
-    void showItemHandsOverWithItsPosition();
+    void showRecordHandsOverWithItsPosition();
     void damagedArchiveIsShownAsStored();
     void stockAdjustmentBothWays();
     void attachmentsInServiziMode();
@@ -360,12 +360,12 @@ void TestFrmServizi::browsing()
     QCOMPARE(card.text("txtGiacenza"), QStringLiteral("7"));
 }
 
-void TestFrmServizi::showItemHandsOverWithItsPosition()
+void TestFrmServizi::showRecordHandsOverWithItsPosition()
 {
     PriceListWorld w;
     w.writeArchive({PriceListWorld::item({{F::Descrizione, "Uno"}}), PriceListWorld::item({{F::Descrizione, "Due"}})});
     Card card;
-    card.screen.showItem(2, w.stored(2).bytes());
+    card.screen.showRecord(2, w.stored(2).bytes());
     QCOMPARE(card.position(), QStringLiteral("2"));
     QCOMPARE(card.text("txtDescrizione"), QStringLiteral("Due"));
     card.get("txtPrezzo")->setText("2,00");
