@@ -30,20 +30,11 @@ const QString kStockTooLarge =
 // A number typed here that grows beyond this many characters starts again at the next key.
 constexpr int kLongestNumber = 15;
 
-// The keys that neither type nor empty a long number: Enter and the four editing keys (and the keys that
-// belong to the window or only modify another key).
+// The keys that neither type nor empty a long number: those every filtered field lets through, and the
+// keys that only modify another key.
 bool keepsLongNumber(const QKeyEvent* key)
 {
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -51,7 +42,7 @@ bool keepsLongNumber(const QKeyEvent* key)
     case Qt::Key_AltGr:
         return true;
     default:
-        return false;
+        return KeyFilter::passesUnfiltered(key->key());
     }
 }
 

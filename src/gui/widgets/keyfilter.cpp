@@ -8,11 +8,9 @@
 
 #include <algorithm>
 
-namespace {
-
-// Keys that keep their meaning in a filtered field: Enter, the editing keys and the left and right
-// arrows; Tab and Escape belong to the window (focus, closing a dialog).
-bool passesUnfiltered(int key)
+// Enter, the editing keys and the left and right arrows keep their meaning in the field; Tab and Escape
+// belong to the window (focus, closing a dialog).
+bool KeyFilter::passesUnfiltered(int key)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -29,6 +27,8 @@ bool passesUnfiltered(int key)
         return false;
     }
 }
+
+namespace {
 
 class CharFilter : public QObject
 {
@@ -49,7 +49,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (passesUnfiltered(key->key()))
+        if (KeyFilter::passesUnfiltered(key->key()))
             return false;
         // Every other key must type accepted characters: keys without a character (Home, End, Up,
         // Down...) and combinations such as Ctrl+V are discarded, so nothing but typing changes the text.

@@ -15,6 +15,10 @@ namespace KeyFilter {
 
 using CharRule = std::function<bool(QChar)>;
 
+// The keys that keep their meaning in every filtered field: Enter, Backspace, Delete, the left and right
+// arrows, Tab, Backtab and Escape.
+bool passesUnfiltered(int key);
+
 void install(QLineEdit* field, CharRule accept);
 
 // Common rules.
