@@ -51,30 +51,27 @@ const QString kDuplicateReady =
 
 } // namespace
 
-void TfrmRicevute::setOpener(DialogOpener& slot, DialogOpener opener)
-{
-    slot = std::move(opener);
-    updateDialogCommands();
-}
-
 void TfrmRicevute::setSearchOpener(DialogOpener opener)
 {
-    setOpener(m_searchOpener, std::move(opener));
+    m_search.set(std::move(opener));
 }
 
 void TfrmRicevute::setUnpaidListOpener(DialogOpener opener)
 {
-    setOpener(m_unpaidListOpener, std::move(opener));
+    m_unpaidList.set(std::move(opener));
+    updateReportCommands();
 }
 
 void TfrmRicevute::setOverdueListOpener(DialogOpener opener)
 {
-    setOpener(m_overdueListOpener, std::move(opener));
+    m_overdueList.set(std::move(opener));
+    updateReportCommands();
 }
 
 void TfrmRicevute::setExportOpener(DialogOpener opener)
 {
-    setOpener(m_exportOpener, std::move(opener));
+    m_export.set(std::move(opener));
+    updateReportCommands();
 }
 
 TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
@@ -107,7 +104,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     connectCommands();
     setUpKeyboard();
     setUpHints();
-    updateDialogCommands();
+    updateReportCommands();
 }
 
 void TfrmRicevute::connectCommands()
@@ -121,10 +118,11 @@ void TfrmRicevute::connectCommands()
     connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
     connect(cmdStampa, &QToolButton::clicked, this, &TfrmRicevute::print);
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmRicevute::preview);
-    connect(cmdTrova, &QToolButton::clicked, this, [this] { openDialog(m_searchOpener); });
-    connect(cmdDaSaldare, &QToolButton::clicked, this, [this] { openDialog(m_unpaidListOpener); });
-    connect(cmdScaduti, &QToolButton::clicked, this, [this] { openDialog(m_overdueListOpener); });
-    connect(cmdEsporta, &QToolButton::clicked, this, [this] { openDialog(m_exportOpener); });
+    const auto settle = [this] { settleFocusedField(); };
+    m_search.attach(cmdTrova, this, settle);
+    m_unpaidList.attach(cmdDaSaldare, this, settle);
+    m_overdueList.attach(cmdScaduti, this, settle);
+    m_export.attach(cmdEsporta, this, settle);
     connect(impCliente, &QToolButton::clicked, this, &TfrmRicevute::importCustomer);
     connect(cmdGuida, &QToolButton::clicked, this, [this] { NotesGuide::show(this); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
@@ -211,12 +209,9 @@ void TfrmRicevute::setUpHints()
         m_hints->clearOver(background);
 }
 
-void TfrmRicevute::updateDialogCommands()
+// The group of the report commands shows while one of them has an opener.
+void TfrmRicevute::updateReportCommands()
 {
-    cmdTrova->setVisible(bool(m_searchOpener));
-    cmdDaSaldare->setVisible(bool(m_unpaidListOpener));
-    cmdScaduti->setVisible(bool(m_overdueListOpener));
-    cmdEsporta->setVisible(bool(m_exportOpener));
     reportCommands->setVisible(cmdDaSaldare->isVisibleTo(reportCommands) || cmdScaduti->isVisibleTo(reportCommands) ||
                                cmdEsporta->isVisibleTo(reportCommands));
 }
@@ -292,7 +287,7 @@ void TfrmRicevute::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    updateDialogCommands();
+    updateReportCommands();
     const QStringList lines = Settings::laundryLines();
     for (int i = 0; i < kLaundryLines; ++i)
         laundryLines()[size_t(i)]->setText(lines.value(i));
@@ -453,13 +448,6 @@ void TfrmRicevute::openNumbering()
     TfrmNumerazione numbering(this);
     numbering.lblMemory->setText(TfrmNumerazione::kFromNoteEditor);
     Dialogs::exec(&numbering);
-}
-
-void TfrmRicevute::openDialog(const DialogOpener& opener)
-{
-    settleFocusedField();
-    if (opener)
-        opener(this);
 }
 
 void TfrmRicevute::importCustomer()

@@ -2,6 +2,7 @@
 
 #include "core/report/notesheet.h"
 #include "gui/notes/frmricevute_form.h"
+#include "gui/widgets/commandopener.h"
 
 #include <QList>
 #include <QWidget>
@@ -26,7 +27,7 @@ public:
     // The note search, the lists of notes and the export belong to other parts of the program: start-up
     // (ApplicationScreens) hands each in through its setter. An opener receives the editor. A command whose
     // opener is not set (or is set empty) stays out of the toolbar.
-    using DialogOpener = std::function<void(TfrmRicevute* editor)>;
+    using DialogOpener = CommandOpener<TfrmRicevute>::Opener;
     void setSearchOpener(DialogOpener opener);      // cmdTrova
     void setUnpaidListOpener(DialogOpener opener);  // cmdDaSaldare
     void setOverdueListOpener(DialogOpener opener); // cmdScaduti
@@ -59,7 +60,7 @@ private:
     void connectCommands();
     void setUpKeyboard();
     void setUpHints();
-    void updateDialogCommands();
+    void updateReportCommands();
 
     void loadPriceList();
     void clearNote();
@@ -68,8 +69,6 @@ private:
     void settleFocusedField();
     void openCalendar(const QString& marker);
     void openNumbering();
-    void setOpener(DialogOpener& slot, DialogOpener opener);
-    void openDialog(const DialogOpener& opener);
     void importCustomer();
     void print();
     void preview();
@@ -83,8 +82,8 @@ private:
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
     QStringListModel* m_priceItems = nullptr;
-    DialogOpener m_searchOpener;
-    DialogOpener m_unpaidListOpener;
-    DialogOpener m_overdueListOpener;
-    DialogOpener m_exportOpener;
+    CommandOpener<TfrmRicevute> m_search;
+    CommandOpener<TfrmRicevute> m_unpaidList;
+    CommandOpener<TfrmRicevute> m_overdueList;
+    CommandOpener<TfrmRicevute> m_export;
 };

@@ -55,7 +55,6 @@ TfrmServizi::TfrmServizi(QWidget* parent) : CardScreen(parent)
                                  [this] { return buildRecord(); }, Messages::Kind::Warning});
     connectCommands();
     setUpHints();
-    updateDialogCommands();
     GuideTexts::setSection(GuideTexts::Section::PriceList, PriceListGuide::paragraphs());
     setWindowState(Qt::WindowMaximized);
 }
@@ -98,45 +97,24 @@ QList<QLabel*> TfrmServizi::attachmentLabels() const
 
 // ---- Openers of the other screens ----------------------------------------------------------------------
 
-void TfrmServizi::setOpener(DialogOpener& slot, DialogOpener opener)
-{
-    slot = std::move(opener);
-    updateDialogCommands();
-}
-
 void TfrmServizi::setSearchOpener(DialogOpener opener)
 {
-    setOpener(m_searchOpener, std::move(opener));
+    m_search.set(std::move(opener));
 }
 
 void TfrmServizi::setLowStockListOpener(DialogOpener opener)
 {
-    setOpener(m_lowStockListOpener, std::move(opener));
+    m_lowStockList.set(std::move(opener));
 }
 
 void TfrmServizi::setPrintOpener(DialogOpener opener)
 {
-    setOpener(m_printOpener, std::move(opener));
+    m_print.set(std::move(opener));
 }
 
 void TfrmServizi::setExportOpener(DialogOpener opener)
 {
-    setOpener(m_exportOpener, std::move(opener));
-}
-
-void TfrmServizi::updateDialogCommands()
-{
-    cmdTrova->setVisible(bool(m_searchOpener));
-    cmdSottoscorta->setVisible(bool(m_lowStockListOpener));
-    cmdStampa->setVisible(bool(m_printOpener));
-    cmdEsporta->setVisible(bool(m_exportOpener));
-}
-
-void TfrmServizi::openDialog(const DialogOpener& opener)
-{
-    settleFocusedField();
-    if (opener)
-        opener(this);
+    m_export.set(std::move(opener));
 }
 
 // ---- Commands ------------------------------------------------------------------------------------------
@@ -146,15 +124,16 @@ void TfrmServizi::connectCommands()
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmServizi::newCard);
     connect(cmdDuplica, &QToolButton::clicked, this, &TfrmServizi::duplicate);
     connect(cmdSalva, &QToolButton::clicked, this, &TfrmServizi::save);
-    connect(cmdTrova, &QToolButton::clicked, this, [this] { openDialog(m_searchOpener); });
     connect(cmdFile, &QToolButton::clicked, this, &TfrmServizi::attachFiles);
-    connect(cmdStampa, &QToolButton::clicked, this, [this] { openDialog(m_printOpener); });
     connect(cmdPrimo, &QToolButton::clicked, m_browser, &CardBrowser::first);
     connect(cmdIndietro, &QToolButton::clicked, m_browser, &CardBrowser::previous);
     connect(cmdAvanti, &QToolButton::clicked, m_browser, &CardBrowser::next);
     connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
-    connect(cmdEsporta, &QToolButton::clicked, this, [this] { openDialog(m_exportOpener); });
-    connect(cmdSottoscorta, &QToolButton::clicked, this, [this] { openDialog(m_lowStockListOpener); });
+    const auto settle = [this] { settleFocusedField(); };
+    m_search.attach(cmdTrova, this, settle);
+    m_print.attach(cmdStampa, this, settle);
+    m_export.attach(cmdEsporta, this, settle);
+    m_lowStockList.attach(cmdSottoscorta, this, settle);
     connect(cmdGuida, &QToolButton::clicked, this,
             [this] { showGuide(this, PriceListGuide::title(), PriceListGuide::paragraphs()); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);

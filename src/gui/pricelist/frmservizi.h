@@ -2,6 +2,7 @@
 
 #include "gui/pricelist/frmservizi_form.h"
 #include "gui/widgets/cardscreen.h"
+#include "gui/widgets/commandopener.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -25,7 +26,7 @@ public:
     // The search, the low-stock list, the item print and the export are screens of their own: start-up
     // hands each in through its setter. An opener receives the card. A command without an opener stays
     // out of the toolbar.
-    using DialogOpener = std::function<void(TfrmServizi* card)>;
+    using DialogOpener = CommandOpener<TfrmServizi>::Opener;
     void setSearchOpener(DialogOpener opener);       // cmdTrova
     void setLowStockListOpener(DialogOpener opener); // cmdSottoscorta
     void setPrintOpener(DialogOpener opener);        // cmdStampa
@@ -51,14 +52,11 @@ private:
     void save();
     void adjustStock(bool add);
     void attachFiles();
-    void setOpener(DialogOpener& slot, DialogOpener opener);
-    void openDialog(const DialogOpener& opener);
-    void updateDialogCommands();
 
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
-    DialogOpener m_searchOpener;
-    DialogOpener m_lowStockListOpener;
-    DialogOpener m_printOpener;
-    DialogOpener m_exportOpener;
+    CommandOpener<TfrmServizi> m_search;
+    CommandOpener<TfrmServizi> m_lowStockList;
+    CommandOpener<TfrmServizi> m_print;
+    CommandOpener<TfrmServizi> m_export;
 };
