@@ -4,13 +4,16 @@
 #include "core/backup/datafiles.h"
 #include "core/backup/filecopy.h"
 #include "core/backup/retention.h"
+#include "core/backup/servertransfer.h"
 #include "core/clock.h"
+#include "core/store/centralarchive.h"
 #include "core/store/inifile.h"
 #include "core/store/programfolder.h"
 #include "core/store/settings.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
@@ -133,9 +136,32 @@ struct CopyRun
     bool cancelled = false;
 };
 
+// With the central archive the copy is written from the server, as plain files of whole records that any
+// copy of the program (or the checker) reads without a server. Nothing is linked: the server keeps no
+// file times to compare.
+CopyRun copyFromServer(const QString& work)
+{
+    CopyRun run;
+    const ServerTransfer::Report report = ServerTransfer::download(work, true, {}, true);
+    if (!report.ok) {
+        run.problems.append(QStringLiteral("archivio centrale: ") + report.lines.value(0));
+        return run;
+    }
+    const QDir workDir(work);
+    QDirIterator walk(work, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo file(walk.next());
+        run.items.insert(workDir.relativeFilePath(file.absoluteFilePath()), {file.size(), 0, file.size(), false});
+        ++run.copied;
+    }
+    return run;
+}
+
 CopyRun copyFiles(const DailyCopy::Request& request, const QString& work, const QString& previousFolder,
                   const CopyManifest::Items& previousItems)
 {
+    if (CentralArchive::inUse() && request.programFolder == ProgramFolder::path())
+        return copyFromServer(work);
     const std::atomic_bool& cancel = request.cancel ? *request.cancel : kNeverCancelled;
     const qint64 settledBefore = realNowNs() - kSettleNs;
     const QDir workDir(work);

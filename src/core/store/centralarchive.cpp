@@ -154,6 +154,7 @@ void setPassword(const QString& password)
 
 void connect()
 {
+    t_connection.reset();
     try {
         connection();
     } catch (const PgConnection::Failure&) {

@@ -32,7 +32,7 @@ QString serverName(const QString& path);
 // A password typed at start-up for a server that asked for one; kept in memory only.
 void setPassword(const QString& password);
 
-// Opens this thread's connection when it has none and makes sure the schema is there; throws
+// Opens a new connection for this thread and makes sure the schema is there; throws
 // PgConnection::Failure with the server's reason. Used at start-up to report an unreachable server.
 void connect();
 

@@ -85,6 +85,17 @@ bool hasPassword(const QString& connectionString)
     return parse(connectionString).has("password");
 }
 
+bool requiresTls(const QString& connectionString)
+{
+    const ParsedString parsed = parse(connectionString);
+    if (parsed.has("sslmode"))
+        return false;
+    const QString host = parsed.has("hostaddr") ? parsed.value("hostaddr")
+                         : parsed.has("host")   ? parsed.value("host")
+                                                : qEnvironmentVariable("PGHOST");
+    return !allThisMachine(host);
+}
+
 std::optional<QString> problem(const QString& connectionString)
 {
     const ParsedString parsed = parse(connectionString);
@@ -107,13 +118,8 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& connectionString
         parsed.keywords.emplace_back(keyword);
         parsed.values.emplace_back(value.toUtf8());
     };
-    if (!parsed.has("sslmode")) {
-        const QString host = parsed.has("hostaddr") ? parsed.value("hostaddr")
-                             : parsed.has("host")   ? parsed.value("host")
-                                                    : qEnvironmentVariable("PGHOST");
-        if (!allThisMachine(host))
-            add("sslmode", QStringLiteral("require"));
-    }
+    if (PgConnectionString::requiresTls(connectionString))
+        add("sslmode", QStringLiteral("require"));
     if (!password.isEmpty())
         add("password", password);
     if (!parsed.has("application_name"))

@@ -109,6 +109,8 @@ private:
 namespace PgConnectionString {
 // Whether the string names a password (which belongs in libpq's password file, never in the settings).
 bool hasPassword(const QString& connectionString);
+// Whether a connection must be encrypted: the string names no sslmode and a host that is not this machine.
+bool requiresTls(const QString& connectionString);
 // An error text when the string cannot be read, nullopt when it can.
 std::optional<QString> problem(const QString& connectionString);
 } // namespace PgConnectionString
