@@ -38,20 +38,46 @@ bool TestFolder::onServer() const
     return CentralArchive::inUse();
 }
 
+QString TestFolder::serverName(const QString& name, int recordSize) const
+{
+    const QString onServer = CentralArchive::serverName(file(name));
+    if (onServer.isEmpty())
+        return {};
+    const bool dataFile = recordSize > 0 || DataFiles::recordSizeOf(name) > 0 ||
+                          DataFiles::isWholeDataFile(name);
+    if (dataFile)
+        return onServer;
+    // A record file of the test's own that the program made on the server.
+    for (const ServerStore::RecordFileInfo& recordFile : ServerStore::recordFiles()) {
+        if (recordFile.name == onServer)
+            return onServer;
+    }
+    return {};
+}
+
+void TestFolder::makeUnusable(const QString& name) const
+{
+    const QString onServer = serverName(name);
+    if (onServer.isEmpty())
+        QDir(path()).mkdir(name); // a folder where the file should be
+    else
+        ServerStore::putFile(onServer, 1, QByteArray()); // records of a size no archive has
+}
+
 QByteArray TestFolder::read(const QString& name) const
 {
-    const QString serverName = CentralArchive::serverName(file(name));
-    if (!serverName.isEmpty())
-        return ServerStore::fileContent(serverName).value_or(QByteArray());
+    const QString onServer = serverName(name);
+    if (!onServer.isEmpty())
+        return ServerStore::fileContent(onServer).value_or(QByteArray());
     QFile f(file(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void TestFolder::write(const QString& name, const QByteArray& bytes, int recordSize) const
 {
-    const QString serverName = CentralArchive::serverName(file(name));
-    if (!serverName.isEmpty()) {
-        ServerStore::putFile(serverName, recordSize > 0 ? recordSize : DataFiles::recordSizeOf(name), bytes);
+    const QString onServer = serverName(name, recordSize);
+    if (!onServer.isEmpty()) {
+        ServerStore::putFile(onServer, recordSize > 0 ? recordSize : DataFiles::recordSizeOf(name), bytes);
         return;
     }
     QFile f(file(name));
@@ -61,17 +87,17 @@ void TestFolder::write(const QString& name, const QByteArray& bytes, int recordS
 
 bool TestFolder::exists(const QString& name) const
 {
-    const QString serverName = CentralArchive::serverName(file(name));
-    if (!serverName.isEmpty())
-        return ServerStore::fileContent(serverName).has_value();
+    const QString onServer = serverName(name);
+    if (!onServer.isEmpty())
+        return ServerStore::fileContent(onServer).has_value();
     return QFile::exists(file(name));
 }
 
 void TestFolder::remove(const QString& name) const
 {
-    const QString serverName = CentralArchive::serverName(file(name));
-    if (!serverName.isEmpty())
-        ServerStore::removeFile(serverName);
+    const QString onServer = serverName(name);
+    if (!onServer.isEmpty())
+        ServerStore::removeFile(onServer);
     else
         QFile::remove(file(name));
 }

@@ -23,9 +23,17 @@ public:
     bool exists(const QString& name) const;
     void remove(const QString& name) const;
     bool onServer() const;
+    // Makes the record file `name` one that no action can open: a folder in its place, or on the server
+    // records of a size no archive has.
+    void makeUnusable(const QString& name) const;
     // Whether file permissions bind this process (they do not bind the superuser).
     bool permissionsBind() const;
 
 private:
+    // The server's name for a data file of the program folder (settings, password, logo, attachments,
+    // archives, or a record file of the test's own), empty for a file that stays in the folder (exports,
+    // printouts) or when the test runs on files.
+    QString serverName(const QString& name, int recordSize = 0) const;
+
     QTemporaryDir m_dir;
 };

@@ -3,6 +3,7 @@
 #include "core/lists/archivelines.h"
 #include "core/notes/incomesummary.h"
 #include "core/numbers/numbers.h"
+#include "core/store/archivio.h"
 #include "core/store/cp1252.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
@@ -127,7 +128,7 @@ Sums read(const QString& path, const QString& year)
     }
     if (!read)
         sums.failure = unreadableArchive(path);
-    else if (QFileInfo(path).size() % TRecRicevuta::Size != 0)
+    else if (TArchivio::Size(path) % TRecRicevuta::Size != 0)
         sums.failure = incompleteRecord(path, records + 1);
     for (size_t month = 0; month < months.size(); ++month)
         sums.months[month] = double(months[month]);

@@ -3,6 +3,9 @@
 #include "core/store/centralarchive.h"
 #include "core/store/localrecordfile.h"
 #include "core/store/serverrecordfile.h"
+#include "core/store/serverstore.h"
+
+#include <QFileInfo>
 
 
 const QString kArchiveFailureMessage =
@@ -103,4 +106,10 @@ void TArchivio::ReadAll(const QString& path, int recordSize, const std::function
     archive.OpenOrCreate();
     archive.m_file->readAll(visit);
     archive.Close();
+}
+
+qint64 TArchivio::Size(const QString& path)
+{
+    const QString serverName = CentralArchive::serverName(path);
+    return serverName.isEmpty() ? QFileInfo(path).size() : ServerStore::fileSize(serverName);
 }

@@ -65,6 +65,10 @@ public:
 
     // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
     // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes.
+    // The bytes the file holds, whole records and any incomplete last one; 0 when it does not exist. The
+    // file is not created.
+    static qint64 Size(const QString& path);
+
     static void ReadAll(const QString& path, int recordSize,
                         const std::function<void(qint64 position, const char* record)>& visit);
 

@@ -277,6 +277,19 @@ QList<RecordFileInfo> recordFiles()
     return files;
 }
 
+qint64 fileSize(const QString& name)
+{
+    qint64 size = 0;
+    CentralArchive::withConnection([&](PgConnection& connection) {
+        const Result result = connection.exec(
+            "SELECT (f.record_size * coalesce((SELECT max(position) FROM brisella.records r WHERE r.file = f.name),"
+            " 0) + length(f.tail))::bigint FROM brisella.files f WHERE f.name = $1",
+            {Param::text(name)});
+        size = result.rows() == 1 ? result.int8(0, 0) : 0;
+    });
+    return size;
+}
+
 std::optional<QByteArray> document(const QString& name)
 {
     std::optional<QByteArray> content;

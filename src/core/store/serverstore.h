@@ -36,6 +36,8 @@ struct RecordFileInfo
     QByteArray tail; // bytes of an incomplete last record, kept so a file comes back byte for byte
 };
 QList<RecordFileInfo> recordFiles();
+// The bytes the record file would hold as a file (its records and tail); 0 when there is no such file.
+qint64 fileSize(const QString& name);
 
 // Whole files ----------------------------------------------------------------------------------------------
 

@@ -85,7 +85,7 @@ void TestFrmStatistiche::opensOnTheYearPanel()
     QCOMPARE(screen.focusWidget(), screen.btnApri);
     QTest::keyClick(screen.btnApri, Qt::Key_Return);
     QVERIFY(screen.panContainer->isVisible());
-    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+    QVERIFY(world.folder.exists(QStringLiteral("2015.ric")));
     QCOMPARE(world.monthLabels(), QStringList(12, QStringLiteral("0")));
 
     // Closing goes back to the main menu; the next opening starts again from the year panel.
@@ -107,7 +107,7 @@ void TestFrmStatistiche::yearMustHaveFourCharacters()
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning, kFourDigits}}));
     QCOMPARE(world.screen.focusWidget(), world.screen.txtAnno);
     QVERIFY(world.screen.panAvvio->isVisible());
-    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("201.ric"))));
+    QVERIFY(!world.folder.exists(QStringLiteral("201.ric")));
 }
 
 void TestFrmStatistiche::monthSumsMakeTheChart()
@@ -173,7 +173,7 @@ void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
     QVERIFY(!world.screen.panContainer->isVisible());
 
     // An archive that cannot be opened at all.
-    QVERIFY(QDir(world.folder.path()).mkdir(QStringLiteral("2013.ric")));
+    world.folder.makeUnusable(QStringLiteral("2013.ric"));
     world.openYear(QStringLiteral("2013"));
     QCOMPARE(world.shown.size(), 2);
     QVERIFY(world.shown.last().text.startsWith(
@@ -268,7 +268,7 @@ void TestFrmStatistiche::printingCanBeStopped()
     giveCopies = true;
     QTest::mouseClick(world.screen.btnStampa, Qt::LeftButton);
     QCOMPARE(dialogs, 1);
-    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("none.pdf"))));
+    QVERIFY(!world.folder.exists(QStringLiteral("none.pdf")));
     QCOMPARE(world.shown.size(), 3);
 }
 
