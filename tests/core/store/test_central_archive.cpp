@@ -2,13 +2,16 @@
 #include "core/backup/copycheck.h"
 #include "core/backup/dailycopy.h"
 #include "core/backup/servertransfer.h"
+#include "core/report/companylogo.h"
 #include "core/store/archivio.h"
 #include "core/store/centralarchive.h"
 #include "core/store/inifile.h"
 #include "core/store/password.h"
 #include "core/store/pgconnection.h"
+#include "core/store/programfolder.h"
 #include "core/store/serverstore.h"
 #include "core/store/settings.h"
+#include "core/store/shopfile.h"
 #include "support/testfolder.h"
 #include "support/testserver.h"
 
@@ -227,6 +230,28 @@ private slots:
                  QStringLiteral("/media/chiavetta"));
     }
 
+    void logoAndAttachedDocumentsLiveOnTheServer()
+    {
+        TestFolder folder;
+        QImage red(40, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(CompanyLogo::store(red));
+        QVERIFY(!QFile::exists(CompanyLogo::path()));
+        QCOMPARE(CompanyLogo::current().size(), QSize(40, 20));
+        QVERIFY(ServerStore::document(QStringLiteral("Logo.bmp"))->startsWith("BM"));
+
+        const QString attached = ProgramFolder::file(QStringLiteral("Documenti_Allegati/contratto firmato.pdf"));
+        QVERIFY(!ShopFile::exists(attached));
+        QVERIFY(ShopFile::write(attached, "%PDF contratto"));
+        QVERIFY(ShopFile::exists(attached));
+        QVERIFY(!QFile::exists(attached));
+        // Opened from a copy of this process's own, written when asked for.
+        const QString openable = ShopFile::openable(attached);
+        QVERIFY(!openable.startsWith(folder.path()));
+        QVERIFY(openable.endsWith(QLatin1String("/Documenti_Allegati/contratto firmato.pdf")));
+        QCOMPARE(readFile(openable), QByteArray("%PDF contratto"));
+    }
+
     void eightCopiesAppendingLoseDuplicateAndTearNothing()
     {
         TestFolder folder;
@@ -296,6 +321,38 @@ private slots:
         // What the program reads from the server is what the files hold.
         QCOMPARE(folder.read(QStringLiteral("2016.ric")), readFile(shopFolder + "2016.ric"));
         QCOMPARE(Settings::numberingStart(), QStringLiteral("100"));
+    }
+
+    void commandLineMovesReportInItalian()
+    {
+        TestFolder folder;
+        QTemporaryDir shop;
+        QTemporaryDir back;
+        const QString shopFolder = shop.path() + u'/';
+        fillShopFolder(shopFolder);
+        writeFile(shopFolder + "Lavanderia.ini", "[Archivio centrale]\r\nConnessione=" +
+                                                     TestServer::connectionString().toUtf8() + "\r\n");
+        QVERIFY(QFile::copy(QStringLiteral(BRISELLA_EXE), shopFolder + "brisella"));
+        const auto run = [&](const QStringList& arguments, QByteArray* out) {
+            QProcess program;
+            program.start(shopFolder + "brisella", arguments);
+            program.waitForFinished(60000);
+            *out = program.readAllStandardOutput() + program.readAllStandardError();
+            return program.exitCode();
+        };
+        QByteArray out;
+        QCOMPARE(run({QStringLiteral("--carica-su-server")}, &out), 0);
+        QVERIFY2(out.contains("2016.ric: 5 schede\n"), out.constData());
+        QVERIFY2(out.contains("Totale: 10 file, 11 schede in tutto.\n"), out.constData());
+        QCOMPARE(run({QStringLiteral("--carica-su-server")}, &out), 1);
+        QVERIFY2(out.contains("--carica-su-server --sostituisci"), out.constData());
+        QCOMPARE(run({QStringLiteral("--carica-su-server"), QStringLiteral("--sostituisci")}, &out), 0);
+        QCOMPARE(run({QStringLiteral("--scarica-dal-server"), back.path()}, &out), 0);
+        QVERIFY2(out.contains("Scritti dall'archivio centrale nella cartella"), out.constData());
+        QCOMPARE(run({QStringLiteral("--scarica-dal-server")}, &out), 2); // no folder: how to use it
+        QVERIFY2(out.startsWith("Uso: brisella"), out.constData());
+        QFile::remove(shopFolder + "brisella");
+        QCOMPARE(contentOf(back.path()), contentOf(shop.path()));
     }
 
     void movesRefuseToOverwriteUnlessAsked()
