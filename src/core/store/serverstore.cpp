@@ -6,6 +6,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -239,28 +241,30 @@ qint64 append(const QString& name, const QByteArray& record)
 void readAll(const QString& name, int recordSize, const std::function<void(qint64, const char*)>& visit)
 {
     const qint64 batch = std::max<qint64>(1, kBatchBytes / recordSize);
-    qint64 last = 0;
     qint64 end = -1;
-    for (;;) {
+    // Positions are dense, so each batch is a range of positions. The range needs no ORDER BY, which could
+    // lead the planner (with statistics out of date) to sort the whole file for every batch: the batch is
+    // put in order here instead.
+    for (qint64 first = 1; end < 0 || first <= end; first += batch) {
         std::optional<Result> rows;
         CentralArchive::withConnection([&](PgConnection& connection) {
             if (end < 0)
                 end = countOn(connection, name);
             rows.emplace(connection.exec("SELECT position, data FROM brisella.records"
-                                         " WHERE file = $1 AND position > $2::bigint AND position <= $3::bigint"
-                                         " ORDER BY position LIMIT $4::bigint",
-                                         {Param::text(name), Param::number(last), Param::number(end),
-                                          Param::number(batch)}));
+                                         " WHERE file = $1 AND position BETWEEN $2::bigint AND $3::bigint",
+                                         {Param::text(name), Param::number(first),
+                                          Param::number(std::min(end, first + batch - 1))}));
         });
-        const int got = rows->rows();
-        for (int row = 0; row < got; ++row) {
+        std::vector<std::pair<qint64, int>> order;
+        order.reserve(size_t(rows->rows()));
+        for (int row = 0; row < rows->rows(); ++row) {
             if (rows->size(row, 1) != recordSize)
                 fail("a record of another size on the central archive", name);
-            last = rows->int8(row, 0);
-            visit(last, rows->data(row, 1));
+            order.emplace_back(rows->int8(row, 0), row);
         }
-        if (got < batch)
-            return;
+        std::sort(order.begin(), order.end());
+        for (const auto& [position, row] : order)
+            visit(position, rows->data(row, 1));
     }
 }
 
@@ -417,6 +421,12 @@ void load(bool replace, const std::function<void(Loader&)>& fill)
         TransactionLoader loader(connection);
         fill(loader);
         transaction.commit();
+        // Fresh statistics for the planner; only the tables' owner may take them, and they come by
+        // themselves a little later anyway.
+        try {
+            connection.exec("ANALYZE brisella.files, brisella.records, brisella.documents");
+        } catch (const PgConnection::Failure&) {
+        }
     });
 }
 
