@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 const QString CentralArchive::kSection = QStringLiteral("Archivio centrale");
@@ -31,8 +32,12 @@ Choice& choice()
     return instance;
 }
 
-thread_local std::unique_ptr<PgConnection> t_connection;
-thread_local QString t_connectedTo;
+// This thread's connections: the first for every operation, and one more for each operation started while
+// another is still under way on this thread (a list's reader handing records to code that reads another
+// archive), since a connection runs one statement at a time.
+thread_local std::vector<std::unique_ptr<PgConnection>> t_connections;
+thread_local std::vector<QString> t_connectedTo;
+thread_local size_t t_depth = 0;
 
 // Advisory lock class of the program's schema changes (the second key of the appends is the file's hash).
 constexpr qint64 kSchemaLock = 0x42726953; // "BriS"
@@ -88,12 +93,18 @@ QString localSettingsPath()
     return ProgramFolder::file(QStringLiteral("Lavanderia.ini"));
 }
 
+// The connection of the current nesting depth.
 PgConnection& connection()
 {
+    if (t_connections.size() <= t_depth) {
+        t_connections.resize(t_depth + 1);
+        t_connectedTo.resize(t_depth + 1);
+    }
+    std::unique_ptr<PgConnection>& slot = t_connections[t_depth];
     const QString wanted = CentralArchive::connectionString();
-    if (t_connection && t_connectedTo != wanted)
-        t_connection.reset();
-    if (!t_connection) {
+    if (slot && t_connectedTo[t_depth] != wanted)
+        slot.reset();
+    if (!slot) {
         QString password;
         {
             QMutexLocker lock(&choice().mutex);
@@ -101,11 +112,25 @@ PgConnection& connection()
         }
         std::unique_ptr<PgConnection> opened = PgConnection::open(wanted, password);
         ensureSchema(*opened);
-        t_connection = std::move(opened);
-        t_connectedTo = wanted;
+        slot = std::move(opened);
+        t_connectedTo[t_depth] = wanted;
     }
-    return *t_connection;
+    return *slot;
 }
+
+void dropConnection()
+{
+    if (t_depth < t_connections.size())
+        t_connections[t_depth].reset();
+}
+
+// Marks an operation under way on this thread for its lifetime.
+class Nesting
+{
+public:
+    Nesting() { ++t_depth; }
+    ~Nesting() { --t_depth; }
+};
 
 } // namespace
 
@@ -154,11 +179,11 @@ void setPassword(const QString& password)
 
 void connect()
 {
-    t_connection.reset();
+    dropConnection();
     try {
         connection();
     } catch (const PgConnection::Failure&) {
-        t_connection.reset();
+        dropConnection();
         throw;
     }
 }
@@ -168,10 +193,11 @@ void withConnection(const std::function<void(PgConnection&)>& work)
     try {
         PgConnection& open = connection();
         try {
+            const Nesting nesting;
             work(open);
         } catch (const PgConnection::Failure&) {
             if (open.broken())
-                t_connection.reset();
+                dropConnection();
             throw;
         }
     } catch (const PgConnection::Failure& failure) {

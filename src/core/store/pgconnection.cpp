@@ -193,6 +193,63 @@ PgConnection::Result PgConnection::exec(const char* sql, const QList<Param>& par
                    PGRES_COMMAND_OK);
 }
 
+void PgConnection::pipelined(const char* sql, int count, const std::function<QList<Param>(int)>& params,
+                             const std::function<void(const Result&)>& take)
+{
+    constexpr int kInFlight = 2;
+    if (PQenterPipelineMode(m_connection) != 1)
+        fail(trimmedMessage(PQerrorMessage(m_connection)));
+    // Ends the pipeline whatever happened: the server's answers up to the sync are read and dropped.
+    const auto end = [this] {
+        if (PQpipelineSync(m_connection) == 1) {
+            while (true) {
+                PGresult* result = PQgetResult(m_connection);
+                if (!result) {
+                    if (broken())
+                        break;
+                    continue;
+                }
+                const bool synced = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+                PQclear(result);
+                if (synced)
+                    break;
+            }
+        }
+        PQexitPipelineMode(m_connection);
+    };
+    try {
+        int sent = 0;
+        for (int received = 0; received < count; ++received) {
+            while (sent < count && sent - received < kInFlight) {
+                const QList<Param> list = params(sent);
+                std::vector<const char*> values;
+                std::vector<int> lengths;
+                std::vector<int> formats;
+                for (const Param& param : list) {
+                    values.push_back(param.value.constData());
+                    lengths.push_back(int(param.value.size()));
+                    formats.push_back(param.binary ? 1 : 0);
+                }
+                if (PQsendQueryParams(m_connection, sql, int(list.size()), nullptr, values.data(), lengths.data(),
+                                      formats.data(), 1) != 1 ||
+                    PQsendFlushRequest(m_connection) != 1 || PQflush(m_connection) != 0)
+                    fail(trimmedMessage(PQerrorMessage(m_connection)));
+                ++sent;
+            }
+            const Result result = checked(PQgetResult(m_connection), PGRES_TUPLES_OK);
+            if (PGresult* rest = PQgetResult(m_connection)) { // the end of this query's results
+                PQclear(rest);
+                fail(QStringLiteral("risposta inattesa del server"));
+            }
+            take(result);
+        }
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 void PgConnection::copyIn(const char* sql, const std::function<QByteArray()>& next)
 {
     checked(PQexec(m_connection, sql), PGRES_COPY_IN);

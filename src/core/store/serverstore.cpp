@@ -241,31 +241,33 @@ qint64 append(const QString& name, const QByteArray& record)
 void readAll(const QString& name, int recordSize, const std::function<void(qint64, const char*)>& visit)
 {
     const qint64 batch = std::max<qint64>(1, kBatchBytes / recordSize);
-    qint64 end = -1;
     // Positions are dense, so each batch is a range of positions. The range needs no ORDER BY, which could
     // lead the planner (with statistics out of date) to sort the whole file for every batch: the batch is
-    // put in order here instead.
-    for (qint64 first = 1; end < 0 || first <= end; first += batch) {
-        std::optional<Result> rows;
-        CentralArchive::withConnection([&](PgConnection& connection) {
-            if (end < 0)
-                end = countOn(connection, name);
-            rows.emplace(connection.exec("SELECT position, data FROM brisella.records"
-                                         " WHERE file = $1 AND position BETWEEN $2::bigint AND $3::bigint",
-                                         {Param::text(name), Param::number(first),
-                                          Param::number(std::min(end, first + batch - 1))}));
-        });
+    // put in order here instead. The server fetches the next range while this one is handed over.
+    CentralArchive::withConnection([&](PgConnection& connection) {
+        const qint64 end = countOn(connection, name);
+        const int batches = int((end + batch - 1) / batch);
         std::vector<std::pair<qint64, int>> order;
-        order.reserve(size_t(rows->rows()));
-        for (int row = 0; row < rows->rows(); ++row) {
-            if (rows->size(row, 1) != recordSize)
-                fail("a record of another size on the central archive", name);
-            order.emplace_back(rows->int8(row, 0), row);
-        }
-        std::sort(order.begin(), order.end());
-        for (const auto& [position, row] : order)
-            visit(position, rows->data(row, 1));
-    }
+        connection.pipelined(
+            "SELECT position, data FROM brisella.records WHERE file = $1 AND position BETWEEN $2::bigint AND $3::bigint",
+            batches,
+            [&](int index) {
+                const qint64 first = 1 + index * batch;
+                return QList<Param>{Param::text(name), Param::number(first),
+                                    Param::number(std::min(end, first + batch - 1))};
+            },
+            [&](const Result& rows) {
+                order.clear();
+                for (int row = 0; row < rows.rows(); ++row) {
+                    if (rows.size(row, 1) != recordSize)
+                        fail("a record of another size on the central archive", name);
+                    order.emplace_back(rows.int8(row, 0), row);
+                }
+                std::sort(order.begin(), order.end());
+                for (const auto& [position, row] : order)
+                    visit(position, rows.data(row, 1));
+            });
+    });
 }
 
 QList<RecordFileInfo> recordFiles()

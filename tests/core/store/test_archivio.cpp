@@ -157,6 +157,21 @@ private slots:
         QVERIFY(inOrder);
     }
 
+    void readAllLetsTheVisitorReadAnotherArchive()
+    {
+        TestFolder folder;
+        folder.write("a.pro", recordOf('a') + recordOf('b'), R);
+        folder.write("b.pro", recordOf('x') + recordOf('y'), R);
+        QByteArray seen;
+        TArchivio::ReadAll(folder.file("a.pro"), R, [&](qint64 position, const char* record) {
+            TArchivio other(folder.file("b.pro"), R);
+            other.OpenOrCreate();
+            seen += QByteArray(record, 1) + other.ReadAt(position).left(1);
+            other.Close();
+        });
+        QCOMPARE(seen, QByteArray("axby"));
+    }
+
     void readAllCreatesMissingFile()
     {
         TestFolder folder;
