@@ -2,8 +2,10 @@
 // machine for the run (tests/support/pgserver.sh, with the server's syncs on):
 // - saving a note: a new note appended and an existing one rewritten, each as the editor does it (open, write,
 //   close), median and slowest of 200 (the aim: within 20 ms);
-// - the note search over 100,000 notes, with no criterion and with a customer criterion, in wall-clock time on
-//   the server against the same search on the archive file (the aim: at most 4 times).
+// - the note search over 100,000 notes, with no criterion and with a customer criterion, on the server against
+//   the same search on the archive file (the aim: at most 4 times): in wall-clock time, and in processor time
+//   (this thread's, plus on the server the processor time of the server's processes meanwhile), which other
+//   work on a busy machine does not blur.
 //
 //   bench_central_archive [notes]
 
@@ -21,13 +23,18 @@
 #include "generatednotes.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +58,34 @@ struct Server
     {
         return QStringLiteral("host=%1 user=brisella_test dbname=postgres").arg(folder);
     }
+    // Processor time used so far by the server's processes (the postmaster's children), in milliseconds.
+    double processorMs() const
+    {
+        QFile pidFile(folder + QStringLiteral("/data/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray postmaster = pidFile.readLine().trimmed();
+        double ticks = 0;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // The fields after the command's closing parenthesis: state, ppid, ..., utime (14), stime (15).
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 13 && (fields[1] == postmaster || pid.toLatin1() == postmaster))
+                ticks += fields[11].toDouble() + fields[12].toDouble();
+        }
+        return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
 };
+
+double threadProcessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 struct Timings
 {
@@ -83,14 +117,30 @@ struct Search
     RecordRule filter;
 };
 
-// The note search as its screen fills it: the lines of the chosen notes, in file order.
-double searchTime(const QString& path, const Search& search, qsizetype* lines)
+struct SearchTimes
 {
-    return bestOf(5, [&] {
+    double wall = 1e300;
+    double processor = 1e300;
+    qsizetype lines = 0;
+};
+
+// The note search as its screen fills it, the lines of the chosen notes in file order: the best of five runs.
+SearchTimes searchTimes(const QString& path, const Search& search, const Server* server)
+{
+    SearchTimes times;
+    for (int run = 0; run < 5; ++run) {
+        const double serverBefore = server ? server->processorMs() : 0;
+        const double processorBefore = threadProcessorMs();
+        QElapsedTimer timer;
+        timer.start();
         SummaryLines shown(LineOrder::File);
         shown.assign(collectLines(path, TRecRicevuta::Size, search.filter, lineOf(NoteLists::searchLine())).lines);
-        *lines = shown.size();
-    });
+        times.wall = std::min(times.wall, timer.nsecsElapsed() / 1e6);
+        times.processor = std::min(times.processor, threadProcessorMs() - processorBefore +
+                                                        (server ? server->processorMs() - serverBefore : 0));
+        times.lines = shown.size();
+    }
+    return times;
 }
 
 void saveTimings(const char* place, const QString& path)
@@ -141,10 +191,9 @@ int main(int argc, char** argv)
         {"note search, no criterion", nullptr},
         {"note search, customer \"ross\"", [&ross](const char* record) { return ross.accepts(record); }},
     };
-    double onFiles[2] = {};
-    qsizetype linesOnFiles[2] = {};
+    SearchTimes onFiles[2];
     for (int i = 0; i < 2; ++i)
-        onFiles[i] = searchTime(path, searches[i], &linesOnFiles[i]);
+        onFiles[i] = searchTimes(path, searches[i], nullptr);
 
     CentralArchive::setForTesting(server.connectionString());
     QElapsedTimer loading;
@@ -155,20 +204,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(loaded.lines.join(u'\n')));
         return 1;
     }
-    double onServer[2] = {};
-    qsizetype linesOnServer[2] = {};
+    SearchTimes onServer[2];
     for (int i = 0; i < 2; ++i)
-        onServer[i] = searchTime(path, searches[i], &linesOnServer[i]);
+        onServer[i] = searchTimes(path, searches[i], &server);
 
     std::printf("notes:                                 %d (%.1f MiB)\n", notes,
                 double(notes) * TRecRicevuta::Size / (1 << 20));
     std::printf("moved onto the server:                 %8.1f ms\n", loadMs);
     for (int i = 0; i < 2; ++i) {
-        std::printf("%-32s files %8.1f ms, server %8.1f ms (%lld lines)  ratio %.2f (at most 4)\n",
-                    (std::string(searches[i].name) + ":").c_str(), onFiles[i], onServer[i],
-                    static_cast<long long>(linesOnServer[i]), onServer[i] / onFiles[i]);
-        if (linesOnServer[i] != linesOnFiles[i])
-            std::printf("  (the files gave %lld lines)\n", static_cast<long long>(linesOnFiles[i]));
+        std::printf("%s (%lld lines)\n", searches[i].name, static_cast<long long>(onServer[i].lines));
+        std::printf("  wall clock:     files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n", onFiles[i].wall,
+                    onServer[i].wall, onServer[i].wall / onFiles[i].wall);
+        std::printf("  processor time: files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n",
+                    onFiles[i].processor, onServer[i].processor, onServer[i].processor / onFiles[i].processor);
+        if (onServer[i].lines != onFiles[i].lines)
+            std::printf("  (the files gave %lld lines)\n", static_cast<long long>(onFiles[i].lines));
     }
     saveTimings("server", path);
     CentralArchive::setForTesting(QString());

@@ -33,7 +33,7 @@ start)
     exit 1
   fi
   if ! "${as_owner[@]}" "$bindir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-      -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c fsync=${PGSERVER_FSYNC:-off} -c max_connections=200" \
+      -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c fsync=${PGSERVER_FSYNC:-off} -c shared_buffers=${PGSERVER_SHARED_BUFFERS:-128MB} -c max_connections=200" \
       start >/dev/null; then
     cat "$folder/server.log" >&2
     exit 1
