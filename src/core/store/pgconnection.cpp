@@ -71,9 +71,10 @@ ParsedString parse(const QString& connectionString)
     return parsed;
 }
 
+// libpq's messages run over several lines with indented continuations: one line for a message box.
 QString trimmedMessage(const char* message)
 {
-    return QString::fromUtf8(message).trimmed();
+    return QString::fromUtf8(message).simplified();
 }
 
 } // namespace
