@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -50,21 +51,36 @@ double seconds(QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// The processor time this process has used, in seconds: on a busy machine it shows what the copy itself
+// costs, apart from the time spent waiting for the processor.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct Timings
 {
     double median = 0;
     double fastest = 0;
     double slowest = 0;
+    double processor = 0; // median processor time of this process
 };
 
 // `rounds` runs of `run`, which gets a fresh target each time.
 template <typename Run> Timings timed(int rounds, Run run)
 {
     std::vector<double> taken;
-    for (int round = 0; round < rounds; ++round)
+    std::vector<double> processor;
+    for (int round = 0; round < rounds; ++round) {
+        const double before = processorSeconds();
         taken.push_back(run(round));
+        processor.push_back(processorSeconds() - before);
+    }
     std::sort(taken.begin(), taken.end());
-    return {taken[taken.size() / 2], taken.front(), taken.back()};
+    std::sort(processor.begin(), processor.end());
+    return {taken[taken.size() / 2], taken.front(), taken.back(), processor[processor.size() / 2]};
 }
 
 } // namespace
@@ -130,9 +146,9 @@ int main(int argc, char* argv[])
 
     std::printf("cp of the three archives:      median %8.3f s  (range %.3f - %.3f)\n", plain.median, plain.fastest,
                 plain.slowest);
-    std::printf("day's safety copy:             median %8.3f s  (range %.3f - %.3f; %.2f x cp)\n", copy.median,
-                copy.fastest, copy.slowest, copy.median / plain.median);
-    std::printf("unchanged day (all linked):    median %8.3f s  (range %.3f - %.3f)\n", unchanged.median,
-                unchanged.fastest, unchanged.slowest);
+    std::printf("day's safety copy:             median %8.3f s  (range %.3f - %.3f; %.2f x cp; processor %.3f s)\n",
+                copy.median, copy.fastest, copy.slowest, copy.median / plain.median, copy.processor);
+    std::printf("unchanged day (all linked):    median %8.3f s  (range %.3f - %.3f; processor %.3f s)\n",
+                unchanged.median, unchanged.fastest, unchanged.slowest, unchanged.processor);
     return 0;
 }
