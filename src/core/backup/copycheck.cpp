@@ -55,7 +55,14 @@ public:
         checkMarks();
         QSet<QString> seen;
         int attachments = 0;
-        for (const DataFiles::Entry& entry : DataFiles::list(m_dir.path() + u'/')) {
+        QStringList unreadable;
+        const QList<DataFiles::Entry> entries = DataFiles::list(m_dir.path() + u'/', &unreadable);
+        for (const QString& folder : unreadable) {
+            const qsizetype colon = folder.lastIndexOf(QStringLiteral(": "));
+            problem(QStringLiteral("  %1: %2la cartella non si pu\u00F2 leggere (%3).")
+                        .arg(shown(folder.left(colon)), kWarning, folder.mid(colon + 2)));
+        }
+        for (const DataFiles::Entry& entry : entries) {
             seen.insert(entry.relativePath);
             checkListedContent(entry.relativePath);
             if (entry.recordSize > 0)

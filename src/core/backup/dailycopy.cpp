@@ -159,7 +159,11 @@ CopyRun copyFiles(const DailyCopy::Request& request, const QString& work, const 
     const qint64 settledBefore = realNowNs() - kSettleNs;
     const QDir workDir(work);
     CopyRun run;
-    for (const DataFiles::Entry& entry : DataFiles::list(request.programFolder)) {
+    QStringList unreadableFolders;
+    const QList<DataFiles::Entry> entries = DataFiles::list(request.programFolder, &unreadableFolders);
+    for (const QString& folder : unreadableFolders)
+        run.problems.append(NativeName::shown(folder));
+    for (const DataFiles::Entry& entry : entries) {
         const QString source = request.programFolder + entry.relativePath;
         const QString target = workDir.filePath(entry.relativePath);
         if (const qsizetype slash = entry.relativePath.lastIndexOf(u'/'); slash > 0)

@@ -33,7 +33,7 @@ int recordSizeOf(const QString& fileName)
     return isNoteArchive(fileName) ? TRecRicevuta::Size : 0;
 }
 
-QList<Entry> list(const QString& programFolder)
+QList<Entry> list(const QString& programFolder, QStringList* unreadable)
 {
     const QDir folder(programFolder);
     QList<Entry> entries;
@@ -47,8 +47,14 @@ QList<Entry> list(const QString& programFolder)
     }
     // Listed by their bytes on the disk, relative to the attachments folder itself, so that neither a name
     // that is not UTF-8 nor a program folder given as a relative path loses a file.
-    QStringList attachments = FileCopy::filesUnder(folder.filePath(kAttachmentsFolder));
+    QStringList unreadableFolders;
+    QStringList attachments = FileCopy::filesUnder(folder.filePath(kAttachmentsFolder), &unreadableFolders);
     attachments.sort();
+    if (unreadable) {
+        for (const QString& problem : unreadableFolders)
+            unreadable->append(problem.startsWith(u':') ? kAttachmentsFolder + problem
+                                                        : kAttachmentsFolder + u'/' + problem);
+    }
     for (const QString& path : attachments)
         entries.append({kAttachmentsFolder + u'/' + path, 0});
     return entries;

@@ -21,8 +21,9 @@ inline constexpr char kHashName[] = "BLAKE2b-256";
 std::optional<QByteArray> contentHash(const QString& path, const std::atomic_bool& cancel, int* error = nullptr);
 
 // The regular files under `folder`, hidden ones and those of subfolders included, as '/'-separated paths
-// relative to it, whatever bytes their names hold; empty when the folder is missing.
-QStringList filesUnder(const QString& folder);
+// relative to it, whatever bytes their names hold; empty when the folder is missing. The subfolders that exist
+// but cannot be read are added to `unreadable` as "path: reason".
+QStringList filesUnder(const QString& folder, QStringList* unreadable = nullptr);
 
 // Creates `path` and any missing parent folders; false when it cannot.
 bool makeFolders(const QString& path);

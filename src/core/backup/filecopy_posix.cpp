@@ -199,7 +199,7 @@ std::optional<QByteArray> contentHash(const QString& path, const std::atomic_boo
     return hash.result().toHex();
 }
 
-QStringList filesUnder(const QString& folder)
+QStringList filesUnder(const QString& folder, QStringList* unreadable)
 {
     QStringList files;
     QStringList pending{QString()}; // subfolders still to read, relative to `folder`
@@ -207,8 +207,11 @@ QStringList filesUnder(const QString& folder)
         const QString relative = pending.takeLast();
         const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
         DIR* dir = ::opendir(native(folder + u'/' + relative).constData());
-        if (!dir)
+        if (!dir) {
+            if (errno != ENOENT && unreadable)
+                unreadable->append(relative + QStringLiteral(": ") + reasonOf(errno));
             continue;
+        }
         while (const dirent* entry = ::readdir(dir)) {
             const QByteArray name(entry->d_name);
             if (name == "." || name == "..")
