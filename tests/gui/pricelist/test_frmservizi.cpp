@@ -268,6 +268,15 @@ void TestFrmServizi::priceWithoutRoomForDecimalsIsTold()
     QCOMPARE(price->text(), QStringLiteral("1234,50"));
     QTest::qWait(20);
     QVERIFY(w.shown.isEmpty());
+
+    // A computed value whose second decimal has no room: kept with one, and said.
+    card.get("txtCosto")->setText("1234567890123,4");
+    card.get("txtGiacenza")->setText("1");
+    card.click("btnValore");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("1234567890123,4"));
+    QCOMPARE(w.shown.size(), 1);
+    QVERIFY(w.shown.first().text.contains(
+        QStringLiteral("1234567890123,40 non entra per intero nel campo \"Valore (costo x giacenza)\"")));
 }
 
 void TestFrmServizi::numberFieldsFilterKeysAndPastedText()
