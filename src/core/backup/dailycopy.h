@@ -40,14 +40,14 @@ struct Result
         Cancelled    // stopped on request; nothing left behind
     };
     Outcome outcome = Outcome::Failed;
-    QString folder;          // the day's copy folder
-    QString unusedFolder;    // the chosen folder, when the copy went to the program folder instead
-    QString unusedReason;    // why
-    QString failure;         // why there is no copy at all
-    QStringList problems;    // "file: reason" for each file missing from an incomplete copy
+    QString folder;             // the day's copy folder
+    QString unusedFolder;       // the chosen folder, when the copy went to the program folder instead
+    QString unusedReason;       // why
+    QString failure;            // why there is no copy at all
+    QStringList problems;       // "file: reason" for each file missing from an incomplete copy
     QStringList damagedEarlier; // files of the previous copy whose content no longer matched its list
     QString earlierFolder;      // that copy's folder, when some were found
-    bool toldBefore = false; // an earlier attempt of the same day was already reported
+    bool toldBefore = false;    // an earlier attempt of the same day was already reported
     int copiedFiles = 0;
     int linkedFiles = 0;
 

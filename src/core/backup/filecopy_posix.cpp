@@ -233,7 +233,7 @@ QStringList filesUnder(const QString& folder, QStringList* unreadable)
 bool makeFolders(const QString& path)
 {
     const QByteArray bytes = native(path);
-    for (qsizetype slash = bytes.indexOf('/', 1); ; slash = bytes.indexOf('/', slash + 1)) {
+    for (qsizetype slash = bytes.indexOf('/', 1);; slash = bytes.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? bytes : bytes.left(slash);
         if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
             return false;

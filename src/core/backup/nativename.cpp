@@ -102,8 +102,8 @@ QString shown(const QString& name)
     qsizetype at = 0;
     while (at < bytes.size()) {
         const int length = sequenceLength(bytes, at);
-        text += length == 0 ? Cp1252::decode(bytes.constData() + at, 1)
-                            : QString::fromUtf8(bytes.constData() + at, length);
+        text +=
+            length == 0 ? Cp1252::decode(bytes.constData() + at, 1) : QString::fromUtf8(bytes.constData() + at, length);
         at += length == 0 ? 1 : length;
     }
     return text;

@@ -35,8 +35,8 @@ bool allWhole(const QList<ChartPoint>& points)
 // The share of the width that the depth adds to the bars, in slots.
 constexpr double kDepthSlots = 0.32;
 constexpr double kBarWidthSlots = 0.6;
-constexpr double kPieTilt = 0.5;      // the ellipse's height over its width
-constexpr double kPieRimRatio = 0.14; // the rim's height over the half width
+constexpr double kPieTilt = 0.5;       // the ellipse's height over its width
+constexpr double kPieRimRatio = 0.14;  // the rim's height over the half width
 constexpr double kAxisHeadroom = 0.04; // the least share of the tallest value left free above it
 
 // A mark's box for its text: its bottom centre at `at`, or its centre when `centred`.
@@ -108,8 +108,8 @@ ChartGeometry::ChartGeometry(const ChartData& data, ChartKind kind, const QRectF
     m_foot = QRectF(inner.left(), inner.bottom() - foot.height() * 1.5, inner.width(), foot.height() * 1.5);
     placeLegend(inner);
     const double gap = title.height() * 0.3;
-    m_plot = QRectF(inner.left(), titleBottom + gap, inner.width(),
-                    std::max(1.0, m_legend.top() - gap - titleBottom - gap));
+    m_plot =
+        QRectF(inner.left(), titleBottom + gap, inner.width(), std::max(1.0, m_legend.top() - gap - titleBottom - gap));
     if (m_kind == ChartKind::Bars)
         placeBars();
     else
@@ -329,11 +329,10 @@ QList<ChartMark> ChartGeometry::pieMarks() const
     const QRectF guard = m_ellipse.adjusted(-clear, -clear, clear, clear);
     const QRectF guardBottom = guard.translated(0, m_rim);
     for (ChartMark& mark : marks) {
-        const double half = std::max({halfWidthOver(guard, mark.box.top(), mark.box.bottom()),
-                                      halfWidthOver(guardBottom, mark.box.top(), mark.box.bottom()),
-                                      overlapsBand(guard.center().y(), guardBottom.center().y(), mark.box)
-                                          ? guard.width() / 2
-                                          : 0.0});
+        const double half =
+            std::max({halfWidthOver(guard, mark.box.top(), mark.box.bottom()),
+                      halfWidthOver(guardBottom, mark.box.top(), mark.box.bottom()),
+                      overlapsBand(guard.center().y(), guardBottom.center().y(), mark.box) ? guard.width() / 2 : 0.0});
         if (half <= 0)
             continue;
         if (mark.box.left() >= mark.anchor.x())

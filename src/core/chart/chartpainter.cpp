@@ -207,7 +207,6 @@ void paintSliceTop(QPainter& painter, const ChartGeometry& geometry, double star
     painter.drawPath(slice);
 }
 
-
 void paintPie(QPainter& painter, const ChartGeometry& geometry, const ChartData& data)
 {
     if (geometry.total() <= 0) {

@@ -167,8 +167,7 @@ public:
                                   const QString& title = {});
     // How many pages withGrowingBand gives for `lineCount` lines (the band's own lines are not looked at), so
     // that a report printed page by page knows its number of pages before it has read its lines.
-    static int growingBandPageCount(const PageLayout& pageTemplate, const GrowingTextBand& band,
-                                    qsizetype lineCount);
+    static int growingBandPageCount(const PageLayout& pageTemplate, const GrowingTextBand& band, qsizetype lineCount);
 
     QString title() const { return m_title; } // the print job's and the PDF's name
     void setTitle(const QString& title) { m_title = title; }

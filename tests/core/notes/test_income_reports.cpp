@@ -5,9 +5,9 @@
 #include "support/testfolder.h"
 
 #include <QDir>
-#include <cmath>
 #include <QFile>
 #include <QTest>
+#include <cmath>
 
 using IncomeSummary::Focus;
 

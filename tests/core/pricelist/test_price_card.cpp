@@ -132,11 +132,11 @@ private slots:
         QTest::newRow("cents would be lost") << "123456789,50" << 10 << S::TooLarge << "";
         QTest::newRow("rounding would carry") << "99999999,96" << 10 << S::TooLarge << "";
         QTest::newRow("whole part too long") << "12345678901,00" << 10 << S::TooLarge << "";
-        QTest::newRow("thirteen-digit value, a zero cent") << "1234567890123,40" << 15 << S::Shortened
-                                                           << "1234567890123,4";
+        QTest::newRow("thirteen-digit value, a zero cent")
+            << "1234567890123,40" << 15 << S::Shortened << "1234567890123,4";
         QTest::newRow("thirteen-digit value, five cents") << "1234567890123,45" << 15 << S::TooLarge << "";
-        QTest::newRow("four-decimal cost, less than a cent") << "12345678901,2346" << 15 << S::Shortened
-                                                             << "12345678901,235";
+        QTest::newRow("four-decimal cost, less than a cent")
+            << "12345678901,2346" << 15 << S::Shortened << "12345678901,235";
         QTest::newRow("negative value") << "-123456789,00" << 10 << S::Shortened << "-123456789";
         QTest::newRow("exponent") << "1,5E15" << 15 << S::TooLarge << "";
     }
