@@ -22,7 +22,9 @@ int recordSizeOf(const QString& fileName);
 // attached document), as opposed to record files and to files the program only writes out.
 bool isWholeDataFile(const QString& relativePath);
 
-// Every data file present in `programFolder` (ending with '/'), archives first, in name order.
-QList<Entry> list(const QString& programFolder);
+// Every data file present in `programFolder` (ending with '/'), archives first, in name order. The folders of
+// attachments that cannot be read are added to `unreadable` ("Documenti_Allegati/x: reason"), so that what they
+// hold is never left out in silence.
+QList<Entry> list(const QString& programFolder, QStringList* unreadable = nullptr);
 
 } // namespace DataFiles
