@@ -24,8 +24,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -163,8 +163,8 @@ void saveTimings(const char* place, const QString& path)
     });
     std::printf("%-7s new note saved:      median %6.2f ms, slowest %6.2f ms (within 20 ms)\n", place, added.median,
                 added.slowest);
-    std::printf("%-7s note rewritten:      median %6.2f ms, slowest %6.2f ms (within 20 ms)\n", place,
-                rewritten.median, rewritten.slowest);
+    std::printf("%-7s note rewritten:      median %6.2f ms, slowest %6.2f ms (within 20 ms)\n", place, rewritten.median,
+                rewritten.slowest);
 }
 
 } // namespace
@@ -215,8 +215,8 @@ int main(int argc, char** argv)
         std::printf("%s (%lld lines)\n", searches[i].name, static_cast<long long>(onServer[i].lines));
         std::printf("  wall clock:     files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n", onFiles[i].wall,
                     onServer[i].wall, onServer[i].wall / onFiles[i].wall);
-        std::printf("  processor time: files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n",
-                    onFiles[i].processor, onServer[i].processor, onServer[i].processor / onFiles[i].processor);
+        std::printf("  processor time: files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n", onFiles[i].processor,
+                    onServer[i].processor, onServer[i].processor / onFiles[i].processor);
         if (onServer[i].lines != onFiles[i].lines)
             std::printf("  (the files gave %lld lines)\n", static_cast<long long>(onFiles[i].lines));
     }

@@ -43,8 +43,7 @@ QString TestFolder::serverName(const QString& name, int recordSize) const
     const QString onServer = CentralArchive::serverName(file(name));
     if (onServer.isEmpty())
         return {};
-    const bool dataFile = recordSize > 0 || DataFiles::recordSizeOf(name) > 0 ||
-                          DataFiles::isWholeDataFile(name);
+    const bool dataFile = recordSize > 0 || DataFiles::recordSizeOf(name) > 0 || DataFiles::isWholeDataFile(name);
     if (dataFile)
         return onServer;
     // A record file of the test's own that the program made on the server.

@@ -68,8 +68,8 @@ void clear()
 {
     OwnDatabase& database = ownDatabase();
     if (!database.connection || database.connection->broken())
-        database.connection =
-            PgConnection::open(database.connectionString + QStringLiteral(" application_name=brisella_tests"), QString());
+        database.connection = PgConnection::open(
+            database.connectionString + QStringLiteral(" application_name=brisella_tests"), QString());
     PgConnection::Result present = database.connection->exec("SELECT to_regclass('brisella.files') IS NOT NULL");
     if (present.data(0, 0)[0] != 0)
         database.connection->exec("TRUNCATE brisella.records, brisella.files, brisella.documents");

@@ -28,7 +28,8 @@ QString totalsText(const ServerTransfer::Report& report)
 {
     return QStringLiteral("%1 file, %2 in tutto.")
         .arg(number(report.files))
-        .arg(report.records == 1 ? QStringLiteral("1 scheda") : QStringLiteral("%1 schede").arg(number(report.records)));
+        .arg(report.records == 1 ? QStringLiteral("1 scheda")
+                                 : QStringLiteral("%1 schede").arg(number(report.records)));
 }
 
 void tellProgress(const ServerTransfer::Progress& progress, const QString& name, qint64 done, qint64 total)
@@ -140,7 +141,8 @@ Report upload(const QString& programFolder, bool replace, const Progress& progre
             }
         });
     } catch (const ServerStore::NotEmpty&) {
-        report.lines << QStringLiteral("L'archivio centrale contiene gi\u00E0 dei dati: non \u00E8 stato copiato nulla.")
+        report.lines << QStringLiteral(
+                            "L'archivio centrale contiene gi\u00E0 dei dati: non \u00E8 stato copiato nulla.")
                      << QStringLiteral("Per sostituirli con i file della cartella del programma usare "
                                        "--carica-su-server --sostituisci.");
         return report;
@@ -212,7 +214,8 @@ Report download(const QString& folder, bool replace, const Progress& progress, b
         return report;
     }
     report.ok = true;
-    report.lines << QStringLiteral("Scritti dall'archivio centrale nella cartella %1:").arg(QDir::toNativeSeparators(target));
+    report.lines
+        << QStringLiteral("Scritti dall'archivio centrale nella cartella %1:").arg(QDir::toNativeSeparators(target));
     report.lines << copied;
     report.lines << QStringLiteral("Totale: ") + totalsText(report);
     return report;

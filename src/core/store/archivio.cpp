@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 
-
 const QString kArchiveFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

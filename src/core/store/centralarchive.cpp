@@ -10,8 +10,8 @@
 #include <QMutexLocker>
 
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 const QString CentralArchive::kSection = QStringLiteral("Archivio centrale");
 const QString CentralArchive::kConnectionKey = QStringLiteral("Connessione");

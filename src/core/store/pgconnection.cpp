@@ -147,7 +147,8 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& connectionString
         throw Failure(reason, needsPassword);
     }
     // The server's notices ("... does not exist, skipping") are no concern of the user's.
-    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
     return std::unique_ptr<PgConnection>(new PgConnection(connection));
 }
 
@@ -189,9 +190,9 @@ PgConnection::Result PgConnection::exec(const char* sql, const QList<Param>& par
         lengths.push_back(int(param.value.size()));
         formats.push_back(param.binary ? 1 : 0);
     }
-    return checked(PQexecParams(m_connection, sql, int(params.size()), nullptr, values.data(), lengths.data(),
-                                formats.data(), 1),
-                   PGRES_COMMAND_OK);
+    return checked(
+        PQexecParams(m_connection, sql, int(params.size()), nullptr, values.data(), lengths.data(), formats.data(), 1),
+        PGRES_COMMAND_OK);
 }
 
 void PgConnection::pipelined(const char* sql, int count, const std::function<QList<Param>(int)>& params,

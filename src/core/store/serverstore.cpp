@@ -34,9 +34,8 @@ void lockFile(PgConnection& connection, const QString& name)
 
 qint64 countOn(PgConnection& connection, const QString& name)
 {
-    const Result result =
-        connection.exec("SELECT coalesce(max(position), 0)::bigint FROM brisella.records WHERE file = $1",
-                        {Param::text(name)});
+    const Result result = connection.exec(
+        "SELECT coalesce(max(position), 0)::bigint FROM brisella.records WHERE file = $1", {Param::text(name)});
     return result.int8(0, 0);
 }
 
@@ -226,11 +225,11 @@ qint64 append(const QString& name, const QByteArray& record)
         PgConnection::Transaction transaction(connection);
         lockFile(connection, name);
         requireFile(connection, name);
-        const Result added = connection.exec(
-            "INSERT INTO brisella.records (file, position, data)"
-            " SELECT $1, coalesce(max(position), 0) + 1, $2 FROM brisella.records WHERE file = $1"
-            " RETURNING position",
-            {Param::text(name), Param::bytes(record)});
+        const Result added =
+            connection.exec("INSERT INTO brisella.records (file, position, data)"
+                            " SELECT $1, coalesce(max(position), 0) + 1, $2 FROM brisella.records WHERE file = $1"
+                            " RETURNING position",
+                            {Param::text(name), Param::bytes(record)});
         dropTail(connection, name);
         transaction.commit();
         position = added.int8(0, 0);
@@ -249,7 +248,8 @@ void readAll(const QString& name, int recordSize, const std::function<void(qint6
         const int batches = int((end + batch - 1) / batch);
         std::vector<std::pair<qint64, int>> order;
         connection.pipelined(
-            "SELECT position, data FROM brisella.records WHERE file = $1 AND position BETWEEN $2::bigint AND $3::bigint",
+            "SELECT position, data FROM brisella.records WHERE file = $1 AND position BETWEEN $2::bigint AND "
+            "$3::bigint",
             batches,
             [&](int index) {
                 const qint64 first = 1 + index * batch;
@@ -354,8 +354,7 @@ std::optional<QByteArray> fileContent(const QString& name)
         if (file.name != name)
             continue;
         QByteArray content;
-        readAll(name, file.recordSize,
-                [&](qint64, const char* record) { content.append(record, file.recordSize); });
+        readAll(name, file.recordSize, [&](qint64, const char* record) { content.append(record, file.recordSize); });
         return content + file.tail;
     }
     return document(name);

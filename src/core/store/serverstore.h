@@ -26,7 +26,8 @@ void writeAt(const QString& name, qint64 position, const QByteArray& record);
 // Adds the record after the last one under the file's lock; returns its position.
 qint64 append(const QString& name, const QByteArray& record);
 // Hands every record present when the call starts to `visit`, in position order, fetched in large batches.
-void readAll(const QString& name, int recordSize, const std::function<void(qint64 position, const char* record)>& visit);
+void readAll(const QString& name, int recordSize,
+             const std::function<void(qint64 position, const char* record)>& visit);
 
 struct RecordFileInfo
 {

@@ -64,8 +64,8 @@ QString openable(const QString& path)
     const QString name = CentralArchive::serverName(path);
     if (name.isEmpty())
         return path;
-    const QString copy = QDir::temp().filePath(
-        QStringLiteral("Brisella-%1/%2").arg(QCoreApplication::applicationPid()).arg(name));
+    const QString copy =
+        QDir::temp().filePath(QStringLiteral("Brisella-%1/%2").arg(QCoreApplication::applicationPid()).arg(name));
     const std::optional<QByteArray> content = read(path);
     if (!content)
         return copy; // missing: the desktop says so, as it does for a missing file of the folder

@@ -2,8 +2,8 @@
 
 #include "core/store/attachmentname.h"
 #include "core/store/centralarchive.h"
-#include "core/store/shopfile.h"
 #include "core/store/programfolder.h"
+#include "core/store/shopfile.h"
 #include "core/store/shorttext.h"
 
 #include <QDir>

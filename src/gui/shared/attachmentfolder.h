@@ -28,8 +28,9 @@ bool contains(const QString& name);
 // the server's file); empty for a name that is not safe or a file that cannot be had.
 QString openable(const QString& name);
 
-// Copies `source` into the folder (onto the central archive when the shop uses one) as `name`, creating the folder when missing and replacing any file
-// of that name. A file already in the folder under that name is left as it is. False on failure.
+// Copies `source` into the folder (onto the central archive when the shop uses one) as `name`, creating
+// the folder when missing and replacing any file of that name. A file already in the folder under that
+// name is left as it is. False on failure.
 bool copyIn(const QString& source, const QString& name);
 
 } // namespace AttachmentFolder

@@ -282,8 +282,9 @@ private slots:
         // The server ends the killed copy's session (committing a transaction whose COMMIT had already
         // arrived, rolling back any other); only this test's own connection is left.
         auto admin = testConnection();
-        QTRY_COMPARE_WITH_TIMEOUT(admin->exec("SELECT count(*) FROM pg_stat_activity WHERE datname ="
-                                              " current_database() AND application_name = 'Brisella'")
+        QTRY_COMPARE_WITH_TIMEOUT(admin
+                                      ->exec("SELECT count(*) FROM pg_stat_activity WHERE datname ="
+                                             " current_database() AND application_name = 'Brisella'")
                                       .int8(0, 0),
                                   qint64(1), 10000);
 
@@ -330,8 +331,8 @@ private slots:
         QTemporaryDir back;
         const QString shopFolder = shop.path() + u'/';
         fillShopFolder(shopFolder);
-        writeFile(shopFolder + "Lavanderia.ini", "[Archivio centrale]\r\nConnessione=" +
-                                                     TestServer::connectionString().toUtf8() + "\r\n");
+        writeFile(shopFolder + "Lavanderia.ini",
+                  "[Archivio centrale]\r\nConnessione=" + TestServer::connectionString().toUtf8() + "\r\n");
         QVERIFY(QFile::copy(QStringLiteral(BRISELLA_EXE), shopFolder + "brisella"));
         const auto run = [&](const QStringList& arguments, QByteArray* out) {
             QProcess program;
