@@ -37,9 +37,9 @@ struct Program : TestSeams
     {
         TfrmPassword* login = screens.login();
         login->show();
-        login->txtPassword->clear();
-        QTest::keyClicks(login->txtPassword, "quadrifogliomx");
-        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+        login->findChild<QLineEdit*>("txtPassword")->clear();
+        QTest::keyClicks(login->findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+        QTest::mouseClick(login->findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     }
 
     QString todaysCopy() const { return folder.file("Copie_di_sicurezza/2026-12-12"); }

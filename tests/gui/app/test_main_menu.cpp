@@ -116,9 +116,10 @@ void TestMainMenu::unregisteredApplicationsAreNotShown()
     AppScreen note;
     Shell::setApplication(Shell::Application::Note, &note);
     s.avvio.show();
-    QVERIFY(s.avvio.imgNote->isVisible());
-    for (Picture* picture : {s.avvio.imgAnagrafica, s.avvio.btnAnagrafica, s.avvio.appAnagrafica, s.avvio.imgListino,
-                             s.avvio.btnListino, s.avvio.appListino})
+    QVERIFY(s.avvio.findChild<Picture*>("imgNote")->isVisible());
+    for (Picture* picture : {s.avvio.findChild<Picture*>("imgAnagrafica"), s.avvio.findChild<Picture*>("btnAnagrafica"),
+                             s.avvio.findChild<Picture*>("appAnagrafica"), s.avvio.findChild<Picture*>("imgListino"),
+                             s.avvio.findChild<Picture*>("btnListino"), s.avvio.findChild<Picture*>("appListino")})
         QVERIFY2(!picture->isVisible(), qPrintable(picture->objectName()));
     Shell::setApplication(Shell::Application::Note, nullptr);
 }
@@ -231,14 +232,14 @@ void TestMainMenu::enterOrSpaceOpensTheFocusedPicture()
     QFETCH(int, key);
     MenuFixture s;
     ShellScreens::activate(&s.avvio);
-    s.avvio.imgInfo->setFocus();
-    QTest::keyClick(s.avvio.imgInfo, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgInfo")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgInfo"), Qt::Key(key));
     QCOMPARE(s.dialogClasses, QList<QString>{"TfrmInfo"});
-    s.avvio.imgSito->setFocus();
-    QTest::keyClick(s.avvio.imgSito, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgSito")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgSito"), Qt::Key(key));
     QCOMPARE(s.opened, QStringList{TMisc::targetUrl(Vendor::webSite())});
-    s.avvio.imgNote->setFocus();
-    QTest::keyClick(s.avvio.imgNote, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgNote")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgNote"), Qt::Key(key));
     QCOMPARE(ShellScreens::visibleScreen(), &s.note);
 }
 
@@ -246,10 +247,10 @@ void TestMainMenu::focusedPictureShowsAFrame()
 {
     MenuFixture s;
     ShellScreens::activate(&s.avvio);
-    s.avvio.imgGuida->setFocus();
-    const QImage focused = s.avvio.imgGuida->grab().toImage();
-    s.avvio.imgSito->setFocus();
-    const QImage unfocused = s.avvio.imgGuida->grab().toImage();
+    s.avvio.findChild<Picture*>("imgGuida")->setFocus();
+    const QImage focused = s.avvio.findChild<Picture*>("imgGuida")->grab().toImage();
+    s.avvio.findChild<Picture*>("imgSito")->setFocus();
+    const QImage unfocused = s.avvio.findChild<Picture*>("imgGuida")->grab().toImage();
     QVERIFY(focused != unfocused);
 }
 
@@ -262,7 +263,7 @@ void TestMainMenu::generalGuideHasEveryContributedSection()
     QString title, text;
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guida = qobject_cast<TfrmGuida*>(dialog);
-        title = guida->lblTitolo->text();
+        title = guida->findChild<QLabel*>("lblTitolo")->text();
         text = guida->guideText();
         return int(QDialog::Accepted);
     });
@@ -294,8 +295,8 @@ void TestMainMenu::guideOpensFreshWindowsEachTime()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guida = qobject_cast<TfrmGuida*>(dialog);
         seen.append(guida);
-        texts.append(guida->windowTitle() + "|" + guida->lblTitolo->text() + "|" + guida->guideText() +
-                     (guida->txtGuida->isReadOnly() ? "|read-only" : ""));
+        texts.append(guida->windowTitle() + "|" + guida->findChild<QLabel*>("lblTitolo")->text() + "|" +
+                     guida->guideText() + (guida->findChild<QTextEdit*>("txtGuida")->isReadOnly() ? "|read-only" : ""));
         return int(QDialog::Accepted);
     });
     showGuide(&s.avvio, "Primo.", {"a", "b"});
@@ -305,7 +306,7 @@ void TestMainMenu::guideOpensFreshWindowsEachTime()
     QCOMPARE(seen.size(), 2);
 
     TfrmGuida fresh;
-    QCOMPARE(fresh.lblTitolo->text(), QString("Argomento della guida."));
+    QCOMPARE(fresh.findChild<QLabel*>("lblTitolo")->text(), QString("Argomento della guida."));
 }
 
 void TestMainMenu::guidePdfLinkQuotesTheProgramFolder()
@@ -379,7 +380,7 @@ void TestMainMenu::exitEndsTheProgram()
         else if (how == "close")
             s.avvio.close();
         else
-            QTest::mouseClick(s.login.cmdEsci, Qt::LeftButton);
+            QTest::mouseClick(s.login.findChild<QToolButton*>("cmdEsci"), Qt::LeftButton);
     });
     QTimer::singleShot(3000, &s.avvio, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
@@ -400,8 +401,8 @@ void TestMainMenu::startUpCreatesAndRegistersTheScreens()
     // The notes menu leads to the income statistics and summary, whose guides are in the general guide.
     auto* notesMenu = qobject_cast<TfrmMenuRicevute*>(Shell::application(Shell::Application::Note));
     notesMenu->show();
-    QVERIFY(notesMenu->lnkStatistiche->isVisible());
-    QVERIFY(notesMenu->lnkRiepIncassi->isVisible());
+    QVERIFY(notesMenu->findChild<LinkLabel*>("lnkStatistiche")->isVisible());
+    QVERIFY(notesMenu->findChild<LinkLabel*>("lnkRiepIncassi")->isVisible());
     notesMenu->hide();
     for (GuideTexts::Section section : {GuideTexts::Section::Statistics, GuideTexts::Section::Income}) {
         QCOMPARE(GuideTexts::section(section).size(), 4);

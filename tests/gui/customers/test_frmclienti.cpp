@@ -588,7 +588,7 @@ void TestFrmClienti::guideHasNineParagraphs()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guide = qobject_cast<TfrmGuida*>(dialog);
         if (guide) {
-            title = guide->lblTitolo->text();
+            title = guide->findChild<QLabel*>("lblTitolo")->text();
             text = guide->guideText();
         }
         return 0;
@@ -728,11 +728,12 @@ void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
         if (!screen)
             return 0;
-        seen = {screen->lblMemory->text(), screen->txtFile01->text(), screen->txtDesc01->text(),
-                screen->txtFile02->text(), screen->txtDesc03->text()};
-        screen->txtDesc02->setText("Carta d'identit\u00E0");
+        seen = {screen->findChild<QLabel*>("lblMemory")->text(), screen->findChild<QLineEdit*>("txtFile01")->text(),
+                screen->findChild<QLineEdit*>("txtDesc01")->text(), screen->findChild<QLineEdit*>("txtFile02")->text(),
+                screen->findChild<QLineEdit*>("txtDesc03")->text()};
+        screen->findChild<QLineEdit*>("txtDesc02")->setText("Carta d'identit\u00E0");
         screen->remove(0);
-        screen->btnApplica->click();
+        screen->findChild<QPushButton*>("btnApplica")->click();
         return screen->result();
     });
     card.click("cmdFile");
@@ -744,8 +745,8 @@ void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
 
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        screen->txtDesc01->setText("cambiata");
-        screen->btnAnnulla->click();
+        screen->findChild<QLineEdit*>("txtDesc01")->setText("cambiata");
+        screen->findChild<QPushButton*>("btnAnnulla")->click();
         return screen->result();
     });
     card.click("cmdFile");

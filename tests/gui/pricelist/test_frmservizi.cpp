@@ -414,10 +414,12 @@ void TestFrmServizi::stockAdjustmentBothWays()
     bool apply = true;
     w.onDialog = [&](QDialog* dialog) {
         auto* window = qobject_cast<TfrmGiacenza*>(dialog);
-        prepared = {window->lblAggiunta->text(), window->txtGiacenza->text(), window->txtAggiunta->text(),
-                    window->txtTotale->text()};
-        window->txtAggiunta->setText(quantity);
-        (apply ? window->btnAggiorna : window->btnChiudi)->click();
+        prepared = {
+            window->findChild<QLabel*>("lblAggiunta")->text(), window->findChild<QLineEdit*>("txtGiacenza")->text(),
+            window->findChild<QLineEdit*>("txtAggiunta")->text(), window->findChild<QLineEdit*>("txtTotale")->text()};
+        window->findChild<QLineEdit*>("txtAggiunta")->setText(quantity);
+        (apply ? window->findChild<QPushButton*>("btnAggiorna") : window->findChild<QPushButton*>("btnChiudi"))
+            ->click();
         return window->result();
     };
     card.click("btnAggiungi");
@@ -455,9 +457,9 @@ void TestFrmServizi::attachmentsInServiziMode()
     QStringList seen;
     w.onDialog = [&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        seen = {screen->lblMemory->text(), screen->txtFile02->text()};
-        screen->txtDesc01->setText("Foto");
-        screen->btnApplica->click();
+        seen = {screen->findChild<QLabel*>("lblMemory")->text(), screen->findChild<QLineEdit*>("txtFile02")->text()};
+        screen->findChild<QLineEdit*>("txtDesc01")->setText("Foto");
+        screen->findChild<QPushButton*>("btnApplica")->click();
         return screen->result();
     };
     card.click("cmdFile");
@@ -548,7 +550,7 @@ void TestFrmServizi::hintsAndGuide()
     QString title, text;
     w.onDialog = [&](QDialog* dialog) {
         auto* guide = qobject_cast<TfrmGuida*>(dialog);
-        title = guide->lblTitolo->text();
+        title = guide->findChild<QLabel*>("lblTitolo")->text();
         text = guide->guideText();
         return int(QDialog::Accepted);
     };
@@ -573,7 +575,8 @@ void TestFrmServizi::openersShowTheirCommands()
         QVERIFY(card.get<QToolButton>(name)->isHidden());
 
     QStringList calls;
-    card.screen.setSearchOpener([&](TfrmServizi* opener) { calls << "trova" << opener->txtPrezzo->text(); });
+    card.screen.setSearchOpener(
+        [&](TfrmServizi* opener) { calls << "trova" << opener->findChild<QLineEdit*>("txtPrezzo")->text(); });
     card.screen.setLowStockListOpener([&](TfrmServizi*) { calls << "sottoscorta"; });
     card.screen.setPrintOpener([&](TfrmServizi*) { calls << "stampa"; });
     card.screen.setExportOpener([&](TfrmServizi*) { calls << "esporta"; });

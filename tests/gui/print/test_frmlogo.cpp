@@ -84,11 +84,12 @@ void TestFrmLogo::windowHasItsControls()
     QVERIFY(window.findChild<QLabel*>("imgLogo"));
     QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
     // Tab order: Applica, Annulla, Sfoglia.
-    QCOMPARE(window.btnApplica->nextInFocusChain(), window.btnAnnulla);
-    QWidget* next = window.btnAnnulla->nextInFocusChain();
+    QCOMPARE(window.findChild<QPushButton*>("btnApplica")->nextInFocusChain(),
+             window.findChild<QPushButton*>("btnAnnulla"));
+    QWidget* next = window.findChild<QPushButton*>("btnAnnulla")->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus)
         next = next->nextInFocusChain();
-    QCOMPARE(next, window.btnSfoglia);
+    QCOMPARE(next, window.findChild<QPushButton*>("btnSfoglia"));
 }
 
 void TestFrmLogo::firstUseShowsDefaultAndCancelWritesNothing()
@@ -97,7 +98,7 @@ void TestFrmLogo::firstUseShowsDefaultAndCancelWritesNothing()
     QImage shown;
     const int result = runLogoWindow([&](TfrmLogo& window) {
         shown = window.picture();
-        window.btnAnnulla->click();
+        window.findChild<QPushButton*>("btnAnnulla")->click();
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(shown, CompanyLogo::defaultPicture());
@@ -108,7 +109,7 @@ void TestFrmLogo::firstUseShowsDefaultAndCancelWritesNothing()
 void TestFrmLogo::applyAtOnceStoresTheDefaultPicture()
 {
     TestFolder folder;
-    const int result = runLogoWindow([](TfrmLogo& window) { window.btnApplica->click(); });
+    const int result = runLogoWindow([](TfrmLogo& window) { window.findChild<QPushButton*>("btnApplica")->click(); });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(isWindowsBitmap(folder.read("Logo.bmp")));
     QCOMPARE(storedLogo(folder), CompanyLogo::defaultPicture());
@@ -122,8 +123,8 @@ void TestFrmLogo::existingLogoIsShownAndKeptByCancel()
     QImage shown;
     runLogoWindow([&](TfrmLogo& window) {
         shown = window.picture();
-        window.imgEuro->click();
-        window.btnAnnulla->click();
+        window.findChild<QToolButton*>("imgEuro")->click();
+        window.findChild<QPushButton*>("btnAnnulla")->click();
     });
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), solid(QSize(50, 30), Qt::red));
     QCOMPARE(folder.read("Logo.bmp"), before);
@@ -144,8 +145,8 @@ void TestFrmLogo::pickedJpegIsStoredAsBitmapAtItsOwnSize()
         return jpeg;
     });
     runLogoWindow([](TfrmLogo& window) {
-        window.btnSfoglia->click();
-        window.btnApplica->click();
+        window.findChild<QPushButton*>("btnSfoglia")->click();
+        window.findChild<QPushButton*>("btnApplica")->click();
     });
     QCOMPARE(askedTitle, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
     QCOMPARE(askedFilter, QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
@@ -166,13 +167,13 @@ void TestFrmLogo::unreadablePickShowsDefaultAndCancelledPickChangesNothing()
     QString pick = folder.file("finto.jpg");
     Dialogs::setOpenFileHandler([&](const QString&, const QString&) { return pick; });
     runLogoWindow([&](TfrmLogo& window) {
-        window.btnSfoglia->click();
+        window.findChild<QPushButton*>("btnSfoglia")->click();
         afterBadPick = window.picture();
-        window.btnCancLogo->click();
+        window.findChild<QToolButton*>("btnCancLogo")->click();
         pick.clear();
-        window.btnSfoglia->click();
+        window.findChild<QPushButton*>("btnSfoglia")->click();
         afterCancelledPick = window.picture();
-        window.btnAnnulla->click();
+        window.findChild<QPushButton*>("btnAnnulla")->click();
     });
     QCOMPARE(afterBadPick, CompanyLogo::defaultPicture());
     QCOMPARE(afterCancelledPick, CompanyLogo::blankPicture());
@@ -182,8 +183,8 @@ void TestFrmLogo::removeStoresTwoByTwoWhiteAndDefaultRestores()
 {
     TestFolder folder;
     runLogoWindow([](TfrmLogo& window) {
-        window.btnCancLogo->click();
-        window.btnApplica->click();
+        window.findChild<QToolButton*>("btnCancLogo")->click();
+        window.findChild<QPushButton*>("btnApplica")->click();
     });
     QVERIFY(isWindowsBitmap(folder.read("Logo.bmp")));
     QCOMPARE(storedLogo(folder), solid(QSize(2, 2), Qt::white));
@@ -191,8 +192,8 @@ void TestFrmLogo::removeStoresTwoByTwoWhiteAndDefaultRestores()
     QCOMPARE(CompanyLogo::current().convertToFormat(QImage::Format_RGB32), solid(QSize(2, 2), Qt::white));
 
     runLogoWindow([](TfrmLogo& window) {
-        window.imgEuro->click();
-        window.btnApplica->click();
+        window.findChild<QToolButton*>("imgEuro")->click();
+        window.findChild<QPushButton*>("btnApplica")->click();
     });
     QCOMPARE(storedLogo(folder), CompanyLogo::defaultPicture());
 }
@@ -204,10 +205,10 @@ void TestFrmLogo::unwritableLogoIsReportedAndFileKept()
     QVERIFY(QDir(folder.path()).mkdir("Logo.bmp"));
     TestSeams messages;
     const int result = runLogoWindow([](TfrmLogo& window) {
-        window.btnCancLogo->click();
-        window.btnApplica->click();
+        window.findChild<QToolButton*>("btnCancLogo")->click();
+        window.findChild<QPushButton*>("btnApplica")->click();
         if (window.result() != QDialog::Accepted)
-            window.btnAnnulla->click();
+            window.findChild<QPushButton*>("btnAnnulla")->click();
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(messages.shown.size(), 1);
