@@ -5,6 +5,7 @@
 #include "gui/app/startup.h"
 #include "gui/platform/applicationstyle.h"
 #include "gui/platform/italian.h"
+#include "gui/platform/startupprobe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,5 +50,6 @@ int main(int argc, char* argv[])
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));
 
     screens.login()->show();
+    StartupProbe::quitWhenShown(screens.login());
     return app.exec();
 }

@@ -17,6 +17,7 @@ public:
     // Shows the screen modally (through the dialog seam) and returns when it closes.
     int run();
 
+private:
     QLabel* icoHand;
     Picture* imgLogo;
 };

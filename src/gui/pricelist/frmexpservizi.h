@@ -16,5 +16,6 @@ public:
     // Shows the screen modally (through the dialog seam) and returns when it closes.
     int run();
 
+private:
     Picture* imgListino;
 };

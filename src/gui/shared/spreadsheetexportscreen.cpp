@@ -3,10 +3,10 @@
 #include "core/export/spreadsheetfile.h"
 #include "core/lists/archivelines.h"
 #include "core/store/programfolder.h"
-#include "gui/platform/guide.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/exporttablemodel.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 

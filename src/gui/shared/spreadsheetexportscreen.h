@@ -62,13 +62,13 @@ public:
     int columnOf(const QString& name) const;
     QString filePath() const;
 
+protected:
     QTableView* grdRecords = nullptr;
     PictureButton* cmdEsporta = nullptr;
     PictureButton* cmdGuida = nullptr;
     PictureButton* cmdEsci = nullptr;
     QLabel* panInfo = nullptr;
 
-protected:
     void showEvent(QShowEvent* event) override;
     // The row of commands: cmdEsporta, a stretch, cmdGuida and cmdEsci. Owners may add their pictures.
     QHBoxLayout* commandRow() const { return m_commands; }

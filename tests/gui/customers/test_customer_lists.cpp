@@ -2,6 +2,7 @@
 #include "support/guitestbase.h"
 #include "support/summarylisttesting.h"
 
+#include "core/customers/customerlines.h"
 #include "core/store/archivio.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/customers/frmricontatta.h"
@@ -52,12 +53,36 @@ QList<TRecCliente> sampleArchive()
     };
 }
 
+// The card takes the record a list hands back, as it does after opening the list.
+void handBackTo(SummaryListScreen& list, TfrmClienti& card)
+{
+    QObject::connect(&list, &SummaryListScreen::recordChosen, &card,
+                     [&card](const ChosenRecord& chosen) { card.showRecord(chosen.position, chosen.bytes); });
+}
+
 // Shows the search as the card opens it, in `mode`.
 void openFromCard(TfrmTrovaClienti& search, TfrmClienti& card, const QString& mode)
 {
     search.findChild<QLabel*>("lblMemory")->setText(mode);
-    search.setCustomerCard(&card);
+    handBackTo(search, card);
     search.show();
+}
+
+// The note editor's import: the search as its caller, the chosen customer's note lines into `lines`.
+void importIntoNote(QWidget* note, const std::array<QLineEdit*, 5>& lines)
+{
+    const std::optional<ChosenRecord> chosen = TfrmTrovaClienti::choose(note, Caller::NoteEditor);
+    if (!chosen)
+        return;
+    const std::array<QString, 5> texts = CustomerLines::noteLines(TRecCliente(chosen->bytes));
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i]->setText(texts[i]);
+}
+
+// The name of the customer the search handed back, as the income summary takes it; empty for none.
+QString chosenName(const std::optional<ChosenRecord>& chosen)
+{
+    return chosen ? TRecCliente(chosen->bytes).text(F::Cliente) : QString();
 }
 
 // Types the filters (by field name), presses Cerca and returns the lines listed.
@@ -281,7 +306,7 @@ void TestCustomerLists::noteModeFillsTheCustomerLines()
     card.show();
     QString mode;
     answerSearches(&mode, {{"txtCodFisc", "rssmra"}}, "Mario Rossi");
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     QCOMPARE(mode, "ricevute");
     QCOMPARE(lines[0]->text(), "Mario Rossi");
     QCOMPARE(lines[1]->text(), "Via Appia 3");
@@ -292,7 +317,7 @@ void TestCustomerLists::noteModeFillsTheCustomerLines()
     QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "");
 
     answerSearches(nullptr, {{"txtCliente", "bianchi"}}, "Bianchi");
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     QCOMPARE(lines[0]->text(), "Bianchi Eva");
     QCOMPARE(lines[1]->text(), "");
     QCOMPARE(lines[2]->text(), " Torino ");
@@ -315,7 +340,7 @@ void TestCustomerLists::noteModeWithoutChoiceKeepsTheLines()
         search->findChild<QPushButton*>("btnChiudi")->click();
         return 0;
     });
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     for (QLineEdit* line : lines)
         QCOMPARE(line->text(), "old");
 }
@@ -324,15 +349,13 @@ void TestCustomerLists::summaryModeGivesTheName()
 {
     CustomerFixture f;
     f.writeArchive(sampleArchive());
-    QLineEdit txtCliente;
     QString mode;
     answerSearches(&mode, {{"txtComuneRes", "milano"}}, "Verdi");
-    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr, &txtCliente), "Verdi Luca");
+    QCOMPARE(chosenName(TfrmTrovaClienti::choose(nullptr, Caller::IncomeSummary)), "Verdi Luca");
     QCOMPARE(mode, "riepilogo");
-    QCOMPARE(txtCliente.text(), "Verdi Luca");
 
     Dialogs::setExecHandler([](QDialog*) { return 0; });
-    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr), QString());
+    QCOMPARE(chosenName(TfrmTrovaClienti::choose(nullptr, Caller::IncomeSummary)), QString());
 }
 
 void TestCustomerLists::searchFailureKeepsTheFilters()
@@ -367,7 +390,7 @@ void TestCustomerLists::damagedArchiveNeverCrashes()
     QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "1");
 
     TfrmRicontatta list(&card);
-    list.setCustomerCard(&card);
+    handBackTo(list, card);
     list.show();
     QVERIFY(list.lines().size() >= 1);
     for (const QString& line : list.lines())

@@ -5,10 +5,10 @@
 #include "core/store/archivio.h"
 #include "gui/checks/checkscreens.h"
 #include "gui/customers/frmclienti.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportpreview.h"
+#include "gui/print/reportprinting.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -42,10 +42,15 @@ const QStringList kFieldsInTableOrder = {
     "txtScadeCarta",   "txtPartitaIva", "txtIban",       "txtDocumento", "txtEnteRil", "txtDataRil",
     "txtServizi",      "txtTariffa",    "txtTessera",    "txtQuestioni", "txtNote"};
 
-// The card as the main menu shows it.
+// The card as the main menu shows it, with the identifier checks start-up hands it.
 struct Card
 {
-    Card() { screen.show(); }
+    Card()
+    {
+        screen.setIdentifierChecks(
+            {&TfrmCodFisc::openForFiscalCodeField, &TfrmPartitaIva::open, &TfrmCarta::open, &TfrmIban::open});
+        screen.show();
+    }
     template <typename T = QLineEdit> T* get(const char* name)
     {
         T* widget = screen.findChild<T*>(QString::fromLatin1(name));

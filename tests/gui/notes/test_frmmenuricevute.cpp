@@ -16,6 +16,8 @@ struct MenuWorld : NotesWorld
     MenuWorld()
     {
         menu.setNoteEditor(&editor);
+        menu.giveWayTo(&mainMenu);
+        editor.giveWayTo(&mainMenu);
         openMenu();
     }
 

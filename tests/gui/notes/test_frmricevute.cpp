@@ -1,6 +1,6 @@
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
-#include "gui/platform/guide.h"
+#include "gui/notes/notesguide.h"
 #include "gui/widgets/screenparts.h"
 #include "notesfixture.h"
 #include "support/guitestbase.h"
@@ -770,7 +770,7 @@ void TestFrmRicevute::guideHasTwelveParagraphs()
     QCOMPARE(title, QStringLiteral("Applicazione Emissione note di tintoria."));
     QVERIFY(text.contains(QStringLiteral("contraddistinto dalla scritta \"N.\".")));
     QVERIFY(text.contains(QStringLiteral("Ogni singola nota di tintoria")));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Notes).size(), 12);
+    QCOMPARE(NotesGuide::section().paragraphs.size(), 12);
 }
 
 void TestFrmRicevute::printAndPreviewOpenTheirWindows()

@@ -7,19 +7,21 @@ namespace {
 
 using Kind = Messages::Kind;
 
-// The window as the card prepares it, shown and active, writing into `cardStock`.
+// The window as the card prepares it, shown and active; `cardStock` takes the stock it hands back, as the
+// card's field does.
 struct Window
 {
     explicit Window(StockRules::Adjustment adjustment, const QString& stock = QStringLiteral("3"))
     {
-        cardStock.setText(stock);
-        window.prepare(adjustment, stock, &cardStock);
+        cardStock = stock;
+        window.prepare(adjustment, stock);
+        QObject::connect(&window, &QDialog::accepted, [this] { cardStock = window.adjustedStock(); });
         window.show();
         QApplication::setActiveWindow(&window);
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the window did not become active");
     }
-    QLineEdit cardStock;
+    QString cardStock;
     TfrmGiacenza window;
 };
 
@@ -104,13 +106,13 @@ void TestFrmGiacenza::computesAndApplies()
     s.window.findChild<QLineEdit*>("txtAggiunta")->setText(quantity);
     s.window.findChild<QPushButton*>("btnTotale")->click();
     QCOMPARE(s.window.findChild<QLineEdit*>("txtTotale")->text(), total);
-    QCOMPARE(s.cardStock.text(), stock);
+    QCOMPARE(s.cardStock, stock);
 
     // Cancelling after the total leaves the card as it was; applying writes the total into it.
     s.window.findChild<QPushButton*>("btnChiudi")->click();
-    QCOMPARE(s.cardStock.text(), stock);
+    QCOMPARE(s.cardStock, stock);
     s.window.findChild<QPushButton*>("btnAggiorna")->click();
-    QCOMPARE(s.cardStock.text(), total);
+    QCOMPARE(s.cardStock, total);
     QCOMPARE(s.window.result(), int(QDialog::Accepted));
     QVERIFY(w.shown.isEmpty());
 }
@@ -166,7 +168,7 @@ void TestFrmGiacenza::unreadableFieldsBecomeZero()
     s.window.findChild<QPushButton*>("btnAggiorna")->click();
     QCOMPARE(s.window.findChild<QLineEdit*>("txtGiacenza")->text(), QStringLiteral("0"));
     QCOMPARE(s.window.findChild<QLineEdit*>("txtAggiunta")->text(), QStringLiteral("0"));
-    QCOMPARE(s.cardStock.text(), QStringLiteral("0"));
+    QCOMPARE(s.cardStock, QStringLiteral("0"));
     QVERIFY(w.shown.isEmpty());
 }
 
@@ -178,7 +180,7 @@ void TestFrmGiacenza::totalTooLargeIsRefused()
     s.window.findChild<QPushButton*>("btnAggiorna")->click();
     QCOMPARE(w.shown, QList<Shown>({{Kind::Warning, QStringLiteral("Attenzione: la giacenza risultante \u00E8 troppo "
                                                                    "grande per essere registrata nella scheda.")}}));
-    QCOMPARE(s.cardStock.text(), QStringLiteral("999999999999999"));
+    QCOMPARE(s.cardStock, QStringLiteral("999999999999999"));
     QCOMPARE(s.window.findChild<QLineEdit*>("txtTotale")->text(), QString());
     QCOMPARE(s.window.result(), int(QDialog::Rejected));
 }

@@ -2,10 +2,10 @@
 #include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/guide.h"
 #include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -60,7 +60,7 @@ private slots:
     void attachmentsInServiziMode();
     void enterRingTabOrderAndFrames();
     void hintsAndGuide();
-    void openersShowTheirCommands();
+    void commandsOpenTheirScreens();
     void closingReturnsToTheMainMenuAndShowingStartsBlank();
 };
 
@@ -563,40 +563,37 @@ void TestFrmServizi::hintsAndGuide()
                                            "diverse tariffe applicate dalla lavanderia allo stesso prodotto o "
                                            "servizio nei vari periodi dell'anno."));
     QVERIFY(paragraphs[6].endsWith("esportato in un foglio di Excel."));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList), paragraphs);
+    QCOMPARE(PriceListGuide::section().paragraphs, paragraphs);
 }
 
-void TestFrmServizi::openersShowTheirCommands()
+void TestFrmServizi::commandsOpenTheirScreens()
 {
     PriceListWorld w;
     Card card;
     const QList<const char*> commands = {"cmdTrova", "cmdSottoscorta", "cmdStampa", "cmdEsporta"};
-    for (const char* name : commands)
-        QVERIFY(card.get<QToolButton>(name)->isHidden());
-
-    QStringList calls;
-    card.screen.setSearchOpener(
-        [&](TfrmServizi* opener) { calls << "trova" << opener->findChild<QLineEdit*>("txtPrezzo")->text(); });
-    card.screen.setLowStockListOpener([&](TfrmServizi*) { calls << "sottoscorta"; });
-    card.screen.setPrintOpener([&](TfrmServizi*) { calls << "stampa"; });
-    card.screen.setExportOpener([&](TfrmServizi*) { calls << "esporta"; });
-    for (const char* name : commands)
-        QVERIFY(!card.get<QToolButton>(name)->isHidden());
+    QString priceWhenOpened;
+    w.onDialog = [&](QDialog*) {
+        priceWhenOpened = card.text("txtPrezzo");
+        return int(QDialog::Rejected);
+    };
 
     // The field being edited is left first.
     card.get("txtPrezzo")->setFocus();
     card.get("txtPrezzo")->setText("3");
-    for (const char* name : commands)
+    for (const char* name : commands) {
+        QVERIFY(card.get<QToolButton>(name)->isVisibleTo(&card.screen));
         card.click(name);
-    QCOMPARE(calls, QStringList({"trova", "3,00", "sottoscorta", "stampa", "esporta"}));
-    card.screen.setExportOpener({});
-    QVERIFY(card.get<QToolButton>("cmdEsporta")->isHidden());
+    }
+    QCOMPARE(w.dialogsOpened,
+             QStringList({"TfrmTrovaServizi", "TfrmSottoscorta", "TfrmStampaServizi", "TfrmExpServizi"}));
+    QCOMPARE(priceWhenOpened, "3,00");
 }
 
 void TestFrmServizi::closingReturnsToTheMainMenuAndShowingStartsBlank()
 {
     PriceListWorld w;
     Card card;
+    card.screen.giveWayTo(&w.mainMenu);
     w.writeArchive({PriceListWorld::item({{F::Descrizione, "Uno"}, {F::File01, "a.txt"}})});
     card.click("cmdPrimo");
     card.click("cmdEsci");

@@ -4,9 +4,9 @@
 #include "../../core/report/pdftext.h"
 #include "core/clock.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportpreview.h"
 #include "gui/pricelist/frmexpservizi.h"
 #include "gui/pricelist/frmstampaservizi.h"
+#include "gui/print/reportpreview.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QAbstractItemModel>

@@ -6,7 +6,6 @@
 
 #include "core/lists/archivelines.h"
 #include "core/pricelist/pricelistlines.h"
-#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
 #include "gui/pricelist/frmexpservizi.h"
@@ -81,11 +80,19 @@ QList<TRecServizio> sampleArchive()
     };
 }
 
-SummaryListScreen::HandOver recordInto(Chosen* chosen)
+std::function<void(const ChosenRecord&)> recordInto(Chosen* chosen)
 {
     return [chosen](const ChosenRecord& record) {
         chosen->append({record.position, TRecServizio(record.bytes).text(F::Descrizione)});
     };
+}
+
+// Opens the list modally, as the card does, and takes the record it hands back.
+void runForCard(SummaryListScreen& list, Chosen* chosen)
+{
+    list.run();
+    if (const std::optional<ChosenRecord>& record = list.chosenRecord())
+        recordInto(chosen)(*record);
 }
 
 QStringList descriptions(const QStringList& searchLines)
@@ -182,11 +189,12 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
         chooseLine(*list, "Marca: Ariel");
         return list->result();
     });
-    TfrmSottoscorta::showForCard(nullptr, recordInto(&chosen));
+    TfrmSottoscorta lowStock;
+    runForCard(lowStock, &chosen);
     QCOMPARE(chosen, Chosen({{4, "CAMICIA donna seta"}}));
 
     TfrmSottoscorta list;
-    list.setCardTarget(recordInto(&chosen));
+    QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(chooseLine(list, "Marca: Dash"));
     QCOMPARE(chosen.last(), qMakePair(qint64(7), QString("Detersivo liquido, nuova confezione")));
@@ -345,13 +353,15 @@ void TestPriceLists::searchChoiceGoesToTheCardOnlyInItsMode()
         chooseLine(*search, "Camicia uomo");
         return search->result();
     });
-    TfrmTrovaServizi::findForCard(nullptr, recordInto(&chosen));
+    TfrmTrovaServizi cardSearch;
+    cardSearch.setCaller(Caller::PriceListCard);
+    runForCard(cardSearch, &chosen);
     QCOMPARE(mode, "servizi");
     QCOMPARE(chosen, Chosen({{1, "Camicia uomo"}}));
 
     // Without the card's mode the double-click closes the screen and hands nothing over.
     TfrmTrovaServizi search;
-    search.setCardTarget(recordInto(&chosen));
+    QObject::connect(&search, &SummaryListScreen::recordChosen, recordInto(&chosen));
     search.show();
     search.findChild<QPushButton*>("btnCerca")->click();
     QVERIFY(chooseLine(search, "Maglione"));
@@ -394,7 +404,7 @@ void TestPriceLists::damagedArchiveNeverCrashes()
 
     Chosen chosen;
     TfrmSottoscorta list;
-    list.setCardTarget(recordInto(&chosen));
+    QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(list.lines().size() >= 2);
     QCOMPARE(f.shown.size(), 1);
@@ -407,8 +417,8 @@ void TestPriceLists::damagedArchiveNeverCrashes()
 
     f.shown.clear();
     TfrmTrovaServizi search;
-    search.setMemory(TfrmTrovaServizi::kCardMode);
-    search.setCardTarget(recordInto(&chosen));
+    search.setCaller(Caller::PriceListCard);
+    QObject::connect(&search, &SummaryListScreen::recordChosen, recordInto(&chosen));
     search.show();
     search.findChild<QPushButton*>("btnCerca")->click();
     QCOMPARE(search.lines().size(), 33);
@@ -422,9 +432,8 @@ void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
 {
     PriceListWorld f;
     f.writeArchive(sampleArchive());
-    const ApplicationScreens screens;
-    auto* card = qobject_cast<TfrmServizi*>(Shell::application(Shell::Application::Listino));
-    QVERIFY(card);
+    TfrmServizi cardScreen;
+    TfrmServizi* card = &cardScreen;
     card->show();
     for (QToolButton* command :
          {card->findChild<QToolButton*>("cmdTrova"), card->findChild<QToolButton*>("cmdSottoscorta"),

@@ -40,6 +40,7 @@ struct EditorWithReports : NoteListsWorld
     EditorWithReports()
     {
         writeNotes(yearNotes());
+        screens.mainMenu(); // start-up makes the applications with the main menu
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String("TfrmRicevute"))
                 editor = qobject_cast<TfrmRicevute*>(widget);

@@ -1,8 +1,8 @@
 #include "notelistsfixture.h"
 
-#include "gui/platform/frmguida.h"
 #include "gui/platform/messages.h"
 #include "gui/reports/frmexpricevute.h"
+#include "gui/shared/frmguida.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QAbstractItemModel>

@@ -1,9 +1,9 @@
 #include "core/notes/incomesummary.h"
 #include "core/notes/monthlyincome.h"
-#include "gui/platform/guide.h"
 #include "gui/reports/chartstats.h"
 #include "gui/reports/frmstatistiche.h"
 #include "gui/reports/incomeguides.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/picture.h"
 #include "reportsfixture.h"
 
@@ -20,7 +20,11 @@ struct StatisticsWorld : ReportsWorld
 {
     TfrmStatistiche screen;
 
-    StatisticsWorld() { open(screen, mainMenu); }
+    StatisticsWorld()
+    {
+        screen.giveWayTo(&mainMenu);
+        open(screen, mainMenu);
+    }
 
     void openYear(const QString& year)
     {
@@ -306,7 +310,7 @@ void TestFrmStatistiche::hintsAndGuide()
     clickPicture(screen.findChild<Picture*>("cmdGuida"));
     QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmGuida")});
     QCOMPARE(guideTitle, QStringLiteral("Applicazione Statistiche Incassi"));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Statistics), IncomeGuides::statisticsParagraphs());
+    QCOMPARE(IncomeGuides::statisticsSection().paragraphs, IncomeGuides::statisticsParagraphs());
     QCOMPARE(IncomeGuides::statisticsParagraphs().size(), 4);
 }
 

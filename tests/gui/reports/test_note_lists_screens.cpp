@@ -83,7 +83,7 @@ void TestNoteListScreens::searchStartsOnTheCriteria()
 {
     NoteListsWorld world;
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(TfrmTrovaRicevute::kNoteEditorMode);
+    search.setCaller(Caller::NoteEditor);
     search.show();
     QApplication::setActiveWindow(&search);
     QCOMPARE(search.objectName(), "TfrmTrovaRicevute");
@@ -188,8 +188,8 @@ void TestNoteListScreens::searchHandsTheNoteOnlyToTheEditor()
     world.writeNotes(sampleNotes());
     EditorStandIn editor;
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(mode);
-    search.setNoteEditor(editor.handOver());
+    search.findChild<QLabel*>("lblMemory")->setText(mode);
+    editor.listenTo(search);
     search.show();
     searchFor(search, {{"txtDescrizione01", "giacca"}});
     QVERIFY(chooseLine(search, "Nota n. 7 "));
@@ -209,7 +209,7 @@ void TestNoteListScreens::unpaidListIsSortedAndHandsTheNoteOver()
     world.writeNotes(sampleNotes());
     EditorStandIn editor;
     TfrmDaSaldare list(world.archivePath());
-    list.setNoteEditor(editor.handOver());
+    editor.listenTo(list);
     list.show();
     QCOMPARE(list.objectName(), "TfrmDaSaldare");
     QCOMPARE(list.windowTitle(), " Riepilogo conti non ancora saldati");
@@ -250,7 +250,7 @@ void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
             list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
         else
             list = std::make_unique<TfrmDaSaldare>(world.archivePath());
-        list->setNoteEditor(editor.handOver());
+        editor.listenTo(*list);
         list->show();
         QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
         QVERIFY(chooseLine(*list, "Nota n. 3 "));
@@ -376,9 +376,9 @@ void TestNoteListScreens::damagedArchiveNeverCrashes()
     world.append(record(notes.at(1)).bytes().left(1000));     // a partial last record
 
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(TfrmTrovaRicevute::kNoteEditorMode);
+    search.setCaller(Caller::NoteEditor);
     EditorStandIn editor;
-    search.setNoteEditor(editor.handOver());
+    editor.listenTo(search);
     search.show();
     QCOMPARE(searchFor(search, {}).size(), 36); // every whole record
     for (const QString& line : search.lines())

@@ -1,9 +1,9 @@
 #include "core/store/records.h"
 #include "gui/customers/frmtrovaclienti.h"
-#include "gui/platform/guide.h"
 #include "gui/reports/frmmenurieplavoro.h"
 #include "gui/reports/frmrieplavoro.h"
 #include "gui/reports/incomeguides.h"
+#include "gui/shared/guide.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
@@ -27,6 +27,9 @@ struct SummaryWorld : ReportsWorld
 
     SummaryWorld()
     {
+        entry.giveWayTo(&mainMenu);
+        entry.setCustomerSearch(
+            [](QWidget* parent) { return TfrmTrovaClienti::choose(parent, Caller::IncomeSummary); });
         open(entry, mainMenu);
         onDialog = [this](QDialog* dialog) {
             auto* summary = qobject_cast<TfrmRiepLavoro*>(dialog);
@@ -350,7 +353,7 @@ void TestRiepLavoro::quickFindAndPrinting()
 void TestRiepLavoro::guide()
 {
     SummaryWorld world;
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Income), IncomeGuides::summaryParagraphs());
+    QCOMPARE(IncomeGuides::summarySection().paragraphs, IncomeGuides::summaryParagraphs());
     QString title;
     world.otherDialog = [&](QDialog* dialog) {
         title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();

@@ -249,7 +249,8 @@ void TestAttachments::applyHandsTheSlotsBack()
         QTest::mouseClick(screen->findChild<QPushButton*>("btnApplica"), Qt::LeftButton);
         return screen->result();
     });
-    const auto applied = TfrmAllegaCartella::edit(nullptr, "servizi", {{"vecchio.txt", "", ""}, {"Vecchio", "", ""}});
+    const auto applied =
+        TfrmAllegaCartella::edit(nullptr, Caller::PriceListCard, {{"vecchio.txt", "", ""}, {"Vecchio", "", ""}});
     QCOMPARE(mode, "servizi");
     QVERIFY(applied.has_value());
     QCOMPARE(applied->files[0], QString());
@@ -268,7 +269,7 @@ void TestAttachments::cancelHandsNothingBack()
         QTest::mouseClick(screen->findChild<QPushButton*>("btnAnnulla"), Qt::LeftButton);
         return screen->result();
     });
-    QVERIFY(!TfrmAllegaCartella::edit(nullptr, "clienti", {}).has_value());
+    QVERIFY(!TfrmAllegaCartella::edit(nullptr, Caller::CustomerCard, {}).has_value());
     QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/scheda.doc"))); // the copy stays
 }
 

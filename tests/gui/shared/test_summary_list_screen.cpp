@@ -173,13 +173,14 @@ void TestSummaryListScreen::doubleClickHandsOverTheLaterEqualRecord()
     writeCustomers({first, customer("Bianchi", "2"), later});
     SummaryListScreen screen(listSpec(false));
     std::optional<ChosenRecord> handed;
-    screen.setHandOver([&](const ChosenRecord& chosen) { handed = chosen; });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) { handed = chosen; });
     screen.show();
     QCOMPARE(screen.lines().size(), 3);
     doubleClickRow(screen.findChild<QListView*>("lstRecords"), 1); // the first of the two equal lines
     QVERIFY(handed.has_value());
     QCOMPARE(handed->position, 3);
     QCOMPARE(TRecCliente(handed->bytes).text(TRecCliente::Email), "later@example.com");
+    QCOMPARE(screen.chosenRecord()->position, 3);
     QVERIFY(!screen.isVisible());
     QCOMPARE(screen.result(), int(QDialog::Accepted));
     QCOMPARE(screen.lines().size(), 0); // closing empties the list
@@ -190,7 +191,7 @@ void TestSummaryListScreen::doubleClickWithoutArchiveClosesSilently()
     writeCustomers({customer("Rossi", "1")});
     SummaryListScreen screen(listSpec(false));
     bool handed = false;
-    screen.setHandOver([&](const ChosenRecord&) { handed = true; });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord&) { handed = true; });
     screen.show();
     QFile::remove(ArchivePaths::customers());
     QDir().mkdir(ArchivePaths::customers()); // the archive can no longer be read
@@ -216,8 +217,9 @@ void TestSummaryListScreen::doubleClickBelowTheLines()
     writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2")});
     SummaryListScreen screen(listSpec(false));
     QString handed;
-    screen.setHandOver(
-        [&](const ChosenRecord& chosen) { handed = TRecCliente(chosen.bytes).text(TRecCliente::Cliente); });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) {
+        handed = TRecCliente(chosen.bytes).text(TRecCliente::Cliente);
+    });
     screen.show();
     QCOMPARE(screen.lines().size(), 2);
     if (selectedRow >= 0)
@@ -238,7 +240,7 @@ void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
     writeCustomers({customer("Mario Rossi", "1", "Roma"), customer("ROSSINI ANNA", "2", "Milano"),
                     customer("Bianchi", "3", "Roma")});
     SummaryListScreen screen(listSpec(true));
-    screen.setMemory("clienti");
+    screen.setCaller(Caller::CustomerCard);
     screen.show();
     QVERIFY(screen.findChild<QWidget*>("panAvvio")->isVisible());
     QVERIFY(!screen.findChild<QWidget*>("panContainer")->isVisible());
@@ -255,7 +257,7 @@ void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
     QVERIFY(!screen.findChild<QWidget*>("panAvvio")->isVisible());
     QVERIFY(screen.findChild<QWidget*>("panContainer")->isVisible());
     QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>("txtTrova"));
-    QCOMPARE(screen.memory(), "clienti");
+    QCOMPARE(screen.findChild<QLabel*>("lblMemory")->text(), "clienti");
     QVERIFY(m_messages->shown.isEmpty());
 }
 

@@ -1,26 +1,11 @@
-#include "gui/platform/guide.h"
+#include "gui/app/generalguide.h"
 
-#include "gui/platform/dialogs.h"
-#include "gui/platform/frmguida.h"
-
-#include <array>
-
-void showGuide(QWidget* parent, const QString& title, const QStringList& paragraphs)
-{
-    TfrmGuida guida(parent);
-    guida.setGuide(title, paragraphs.join(QStringLiteral("\r\n\r\n")));
-    Dialogs::exec(&guida);
-}
+#include "gui/customers/frmclienti.h"
+#include "gui/notes/notesguide.h"
+#include "gui/pricelist/pricelistguide.h"
+#include "gui/reports/incomeguides.h"
 
 namespace {
-
-constexpr int kSectionCount = 5;
-
-std::array<QStringList, kSectionCount>& sections()
-{
-    static std::array<QStringList, kSectionCount> registered;
-    return registered;
-}
 
 const QString kOpening = QStringLiteral(
     "Brisella \u00E8 un software studiato per lavanderie e tintorie che consente di archiviare l'anagrafica dei "
@@ -59,30 +44,17 @@ QStringList closingParagraphs()
 
 } // namespace
 
-namespace GuideTexts {
-
-void setSection(Section section, const QStringList& paragraphs)
+GeneralGuide generalGuide()
 {
-    sections()[static_cast<size_t>(section)] = paragraphs;
+    return {
+        QStringLiteral("Uno sguardo a Brisella."),
+        {kOpening},
+        {NotesGuide::section(),
+         IncomeGuides::statisticsSection(),
+         IncomeGuides::summarySection(),
+         {TfrmClienti::guideTitle(), TfrmClienti::guideParagraphs()},
+         PriceListGuide::section()},
+        QStringLiteral("Esportazione, rete, password e chiavetta USB"),
+        closingParagraphs(),
+    };
 }
-
-QStringList section(Section section)
-{
-    return sections()[static_cast<size_t>(section)];
-}
-
-QString generalTitle()
-{
-    return QStringLiteral("Uno sguardo a Brisella.");
-}
-
-QStringList general()
-{
-    QStringList paragraphs{kOpening};
-    for (const QStringList& contributed : sections())
-        paragraphs += contributed;
-    paragraphs += closingParagraphs();
-    return paragraphs;
-}
-
-} // namespace GuideTexts

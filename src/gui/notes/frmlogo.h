@@ -20,6 +20,7 @@ public:
 
     QImage picture() const { return m_picture; }
 
+private:
     QLabel* imgLogo = nullptr;
     QPushButton* btnSfoglia = nullptr;
     QToolButton* btnCancLogo = nullptr;
@@ -27,7 +28,6 @@ public:
     QPushButton* btnApplica = nullptr;
     QPushButton* btnAnnulla = nullptr;
 
-private:
     void showPicture(const QImage& picture);
     void browse();
     void apply();

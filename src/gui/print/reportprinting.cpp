@@ -1,4 +1,4 @@
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportprinting.h"
 
 #include "core/report/reportrenderer.h"
 #include "gui/platform/dialogs.h"

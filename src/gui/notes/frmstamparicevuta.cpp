@@ -1,6 +1,6 @@
-#include "gui/print/frmstamparicevuta.h"
+#include "gui/notes/frmstamparicevuta.h"
 
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportprinting.h"
 
 TfrmStampaRicevuta::TfrmStampaRicevuta(const NoteSheetData& note, QWidget* parent)
     : NoteSheetWindow(note, QStringLiteral("TfrmStampaRicevuta"), QStringLiteral(" Stampa scheda"),

@@ -1,8 +1,8 @@
-#include "gui/platform/reportpreview.h"
+#include "gui/print/reportpreview.h"
 
 #include "core/report/reportrenderer.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportprinting.h"
 
 #include <QCache>
 #include <QGuiApplication>

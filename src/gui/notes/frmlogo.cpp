@@ -1,4 +1,4 @@
-#include "gui/print/frmlogo.h"
+#include "gui/notes/frmlogo.h"
 
 #include "core/report/companylogo.h"
 #include "gui/platform/dialogs.h"
@@ -49,7 +49,7 @@ TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent)
         makeTextButton(QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."), this, kPrintWindowButtonSize);
     btnCancLogo = pictureButton(QStringLiteral("btnCancLogo"), QStringLiteral(":/icons/erase.svg"),
                                 QStringLiteral("Rimuovi il logo"), this);
-    imgEuro = pictureButton(QStringLiteral("imgEuro"), QStringLiteral(":/print/euro.svg"),
+    imgEuro = pictureButton(QStringLiteral("imgEuro"), QStringLiteral(":/notes/pictures/euro.svg"),
                             QStringLiteral("Ripristina il logo predefinito"), this);
     btnApplica =
         makeTextButton(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this, kPrintWindowButtonSize);

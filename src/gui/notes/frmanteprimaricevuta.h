@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/print/notesheetwindow.h"
+#include "gui/notes/notesheetwindow.h"
 
 // " Anteprima di stampa": shows the note of the note editor in the print preview, from which it can be printed.
 class TfrmAnteprimaRicevuta : public NoteSheetWindow

@@ -1,4 +1,4 @@
-#include "gui/print/notesheetwindow.h"
+#include "gui/notes/notesheetwindow.h"
 
 #include "core/report/companylogo.h"
 

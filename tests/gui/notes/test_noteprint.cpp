@@ -1,9 +1,9 @@
+#include "gui/notes/frmanteprimaricevuta.h"
+#include "gui/notes/frmstamparicevuta.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/reportprinting.h"
-#include "gui/print/frmanteprimaricevuta.h"
-#include "gui/print/frmstamparicevuta.h"
+#include "gui/print/reportpreview.h"
+#include "gui/print/reportprinting.h"
 #include "support/guitestbase.h"
 
 #include "../../core/report/pdftext.h"

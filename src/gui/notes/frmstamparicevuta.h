@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/print/notesheetwindow.h"
+#include "gui/notes/notesheetwindow.h"
 
 // " Stampa scheda": prints the note shown in the note editor, two copies on one A4 landscape sheet.
 class TfrmStampaRicevuta : public NoteSheetWindow

@@ -1,7 +1,8 @@
-#include "gui/platform/frmguida.h"
+#include "gui/shared/frmguida.h"
 
 #include "core/store/programfolder.h"
 #include "gui/platform/tmisc.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/screenparts.h"
 
@@ -49,14 +50,35 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     layout->addLayout(bottom);
 }
 
+QString TfrmGuida::paragraphsHtml(const QStringList& paragraphs)
+{
+    QString html;
+    for (const QString& paragraph : paragraphs)
+        html += QStringLiteral("<p style=\"margin-bottom: 10px; line-height: 125%;\" align=\"justify\">%1</p>")
+                    .arg(paragraph.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+    return html;
+}
+
 void TfrmGuida::setGuide(const QString& title, const QString& text)
 {
     m_text = text;
     lblTitolo->setText(title);
-    QString html;
-    for (const QString& paragraph : text.split(QStringLiteral("\r\n\r\n")))
-        html += QStringLiteral("<p style=\"margin-bottom: 10px; line-height: 125%;\" align=\"justify\">%1</p>")
-                    .arg(paragraph.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+    txtGuida->setHtml(paragraphsHtml(text.split(QStringLiteral("\r\n\r\n"))));
+}
+
+void TfrmGuida::setGeneralGuide(const GeneralGuide& guide)
+{
+    m_text = guide.paragraphs().join(QStringLiteral("\r\n\r\n"));
+    lblTitolo->setText(guide.title);
+    QString html = paragraphsHtml(guide.opening);
+    for (const GuideSection& section : guide.applications) {
+        html += QStringLiteral("<h3 style=\"color: #0d47a1; margin-top: 14px;\">%1</h3>")
+                    .arg(section.heading().toHtmlEscaped());
+        html += paragraphsHtml(section.paragraphs);
+    }
+    html += QStringLiteral("<h3 style=\"color: #0d47a1; margin-top: 14px;\">%1</h3>")
+                .arg(guide.closingHeading.toHtmlEscaped());
+    html += paragraphsHtml(guide.closing);
     txtGuida->setHtml(html);
 }
 

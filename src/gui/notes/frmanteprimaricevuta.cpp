@@ -1,6 +1,6 @@
-#include "gui/print/frmanteprimaricevuta.h"
+#include "gui/notes/frmanteprimaricevuta.h"
 
-#include "gui/platform/reportpreview.h"
+#include "gui/print/reportpreview.h"
 
 TfrmAnteprimaRicevuta::TfrmAnteprimaRicevuta(const NoteSheetData& note, QWidget* parent)
     : NoteSheetWindow(note, QStringLiteral("TfrmAnteprimaRicevuta"), QStringLiteral(" Anteprima di stampa"),

@@ -1,7 +1,7 @@
 #include "core/report/companylogo.h"
+#include "gui/notes/frmlogo.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "gui/print/frmlogo.h"
 #include "support/guitestbase.h"
 
 #include "support/testfolder.h"

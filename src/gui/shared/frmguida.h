@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+struct GeneralGuide;
+
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -18,15 +20,19 @@ public:
 
     // The text's paragraphs are separated by "\r\n\r\n".
     void setGuide(const QString& title, const QString& text);
+    // The general guide: its paragraphs are the text, and each application's come under its own heading.
+    void setGeneralGuide(const GeneralGuide& guide);
     QString guideText() const { return m_text; }
 
+private:
     QLabel* lblTitolo;
     QTextEdit* txtGuida;
     LinkLabel* lnkWeb;
     Picture* imgPDF;
     QPushButton* btnChiudi;
 
-private:
     void openUserGuide();
+    static QString paragraphsHtml(const QStringList& paragraphs);
+
     QString m_text;
 };
