@@ -1,8 +1,11 @@
 // The yardstick of the start-up benchmark: the barest Qt Widgets program that shows a window, one line edit.
-// With BRISELLA_QUIT_WHEN_SHOWN set it ends after its first paint, as Brisella does with its login window.
+// With BRISELLA_QUIT_WHEN_SHOWN set it ends on the spot after its first paint, as Brisella does with its login
+// window.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -13,7 +16,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return false;
     }

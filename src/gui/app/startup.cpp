@@ -44,22 +44,31 @@ RecordChooser customerSearchFor(Caller caller)
 
 } // namespace
 
-void connectLogin(TfrmPassword* login, TfrmCambiaPassword* changePassword, std::function<QWidget*()> mainMenu)
+void connectLogin(TfrmPassword* login, std::function<QWidget*()> changePassword, std::function<QWidget*()> mainMenu)
 {
     QObject::connect(login, &TfrmPassword::loggedIn, login,
                      [login, mainMenu = std::move(mainMenu)] { Shell::switchScreen(login, mainMenu()); });
-    QObject::connect(login, &TfrmPassword::changePasswordAsked, login,
-                     [login, changePassword] { Shell::switchScreen(login, changePassword); });
-    changePassword->giveWayTo(login);
+    QObject::connect(
+        login, &TfrmPassword::changePasswordAsked, login,
+        [login, changePassword = std::move(changePassword)] { Shell::switchScreen(login, changePassword()); });
 }
 
 ApplicationScreens::ApplicationScreens()
 {
     m_login = add(std::make_unique<TfrmPassword>());
-    auto* cambiaPassword = add(std::make_unique<TfrmCambiaPassword>());
-    connectLogin(m_login, cambiaPassword, [this] { return mainMenu(); });
+    connectLogin(
+        m_login, [this] { return changePassword(); }, [this] { return mainMenu(); });
     // The day's copy starts once the main menu is on screen.
     QObject::connect(m_login, &TfrmPassword::loggedIn, m_login, [this] { dailyBackup()->start(); });
+}
+
+TfrmCambiaPassword* ApplicationScreens::changePassword()
+{
+    if (!m_changePassword) {
+        m_changePassword = add(std::make_unique<TfrmCambiaPassword>());
+        m_changePassword->giveWayTo(m_login);
+    }
+    return m_changePassword;
 }
 
 TfrmAvvio* ApplicationScreens::mainMenu()

@@ -12,8 +12,8 @@ class TfrmCambiaPassword;
 class TfrmPassword;
 
 // The application screens of one run: they live until the end of the program and are switched through
-// Shell. The login and the change of password are made at once; the main menu and the applications behind
-// it when they are first needed (the first login), so the login window comes up without waiting for them.
+// Shell. The login is made at once; the change of password, the main menu and the applications behind the
+// menu when they are first needed, so the login window comes up without waiting for them.
 // Creating them touches no file.
 //
 // This is the one place where screens meet: a screen never looks another up. A screen opens the dialogs
@@ -32,6 +32,8 @@ public:
 
     // The login screen, the program's first window.
     TfrmPassword* login() const { return m_login; }
+    // The change of password (made on the first call).
+    TfrmCambiaPassword* changePassword();
     // The main menu, with the applications behind it (made on the first call).
     TfrmAvvio* mainMenu();
     // The day's safety copy, started by each successful login (made with the main menu).
@@ -48,10 +50,11 @@ private:
 
     std::vector<std::unique_ptr<QWidget>> m_screens;
     TfrmPassword* m_login = nullptr;
+    TfrmCambiaPassword* m_changePassword = nullptr;
     TfrmAvvio* m_mainMenu = nullptr;
     std::unique_ptr<DailyBackup> m_backup;
 };
 
-// The login's hand-overs: the right password shows `mainMenu()` in its place, "Cambia password" shows the
-// change of password, whose close shows the login again.
-void connectLogin(TfrmPassword* login, TfrmCambiaPassword* changePassword, std::function<QWidget*()> mainMenu);
+// The login's hand-overs: the right password shows `mainMenu()` in its place, "Cambia password" shows
+// `changePassword()` (which gives way to the login again when it closes).
+void connectLogin(TfrmPassword* login, std::function<QWidget*()> changePassword, std::function<QWidget*()> mainMenu);

@@ -1,9 +1,10 @@
 #include "gui/platform/startupprobe.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -45,8 +46,10 @@ void afterFirstPaint(QWidget* window, std::function<void()> work)
 
 void quitWhenShown(QWidget* window)
 {
+    // The process ends on the spot, as the benchmark's bare program does: what start-up defers to after the
+    // first paint, and the tearing down, are not start-up.
     if (qEnvironmentVariableIsSet("BRISELLA_QUIT_WHEN_SHOWN"))
-        afterFirstPaint(window, [] { QCoreApplication::exit(0); });
+        afterFirstPaint(window, [] { std::_Exit(0); });
 }
 
 } // namespace StartupProbe

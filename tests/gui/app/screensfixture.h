@@ -27,7 +27,9 @@ struct ShellScreens : TestSeams
     ShellScreens()
     {
         Password::writeFile(folder.file(QStringLiteral("unins000.dll")), Password::firstAccessPassword());
-        connectLogin(&login, &cambia, [this] { return &avvio; });
+        connectLogin(
+            &login, [this] { return &cambia; }, [this] { return &avvio; });
+        cambia.giveWayTo(&login);
     }
 
     static void activate(QWidget* screen)
