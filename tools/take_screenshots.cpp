@@ -6,6 +6,7 @@
 #include "core/store/records.h"
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmpassword.h"
+#include "gui/app/generalguide.h"
 #include "gui/app/startup.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/notes/frmmenuricevute.h"
@@ -13,6 +14,7 @@
 #include "gui/platform/applicationstyle.h"
 #include "gui/platform/italian.h"
 #include "gui/pricelist/frmservizi.h"
+#include "gui/shared/frmguida.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,6 +127,9 @@ int main(int argc, char* argv[])
     bool ok = take(screens.login(), out.filePath(QStringLiteral("accesso.png")), false);
     TfrmAvvio* menu = screens.mainMenu();
     ok &= take(menu, out.filePath(QStringLiteral("menu-principale.png")));
+    TfrmGuida guide(menu);
+    guide.setGeneralGuide(generalGuide());
+    ok &= take(&guide, out.filePath(QStringLiteral("guida-generale.png")), false);
 
     auto* clienti = static_cast<TfrmClienti*>(menu->applicationScreen(TfrmAvvio::Application::Anagrafica));
     clienti->setWindowState(Qt::WindowNoState);
