@@ -53,7 +53,6 @@ protected:
     Picture* imgLogo;
 
     CheckDialog(QWidget* parent, Setup setup);
-    QLineEdit* inputField() const { return m_field; }
     void showEvent(QShowEvent* event) override;
 
 private:
