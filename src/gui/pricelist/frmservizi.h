@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pricelist/itemsheet.h"
+#include "core/pricelist/pricecard.h"
 #include "gui/pricelist/frmservizi_form.h"
 #include "gui/shared/cardscreen.h"
 
@@ -38,6 +39,8 @@ private:
     void settleFocusedField();
     void normaliseField(QLineEdit* field);
     bool computeValue();
+    enum class Telling { Now, Later };
+    QString settledNumber(int recordField, const QString& text, Telling telling);
 
     void duplicate();
     void save();

@@ -137,6 +137,7 @@ void TestFrmStatistiche::monthSumsMakeTheChart()
     QCOMPARE(chart.points.at(4).value, 20.0);
     QCOMPARE(chart.points.at(4).colour.rgba(), QRgb(0xFFC0DCC0));
     QCOMPARE(screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Bars);
+    QCOMPARE(chart.subtitle, QStringLiteral("Anno 2015"));
 
     // What the screen shows: May's bar in its colour.
     const QImage shot = screen.findChild<ChartStats*>("ChartStats")->grab().toImage();
@@ -149,16 +150,23 @@ void TestFrmStatistiche::chartKindStaysAcrossYears()
 {
     StatisticsWorld world;
     world.openYear(QStringLiteral("2015"));
-    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnTorta"), Qt::LeftButton);
+    auto* bars = world.screen.findChild<QPushButton*>(QStringLiteral("btnBarre"));
+    auto* pie = world.screen.findChild<QPushButton*>(QStringLiteral("btnTorta"));
+    // The button of the kind on screen is the pressed one.
+    QVERIFY(bars->isChecked() && !pie->isChecked());
+    QTest::mouseClick(pie, Qt::LeftButton);
     QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Pie);
+    QVERIFY(pie->isChecked() && !bars->isChecked());
     // Another year, even after leaving the screen, keeps the pie.
     world.screen.close();
     ReportsWorld::open(world.screen, world.mainMenu);
     QVERIFY(world.screen.findChild<ChartStats*>("ChartStats")->data().points.isEmpty());
     world.openYear(QStringLiteral("2014"));
     QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Pie);
-    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnBarre"), Qt::LeftButton);
+    QVERIFY(pie->isChecked());
+    QTest::mouseClick(bars, Qt::LeftButton);
     QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Bars);
+    QVERIFY(bars->isChecked() && !pie->isChecked());
 }
 
 void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
