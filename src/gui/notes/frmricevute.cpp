@@ -19,6 +19,7 @@
 #include "gui/platform/shell.h"
 #include "gui/print/frmanteprimaricevuta.h"
 #include "gui/print/frmstamparicevuta.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picturebutton.h"
@@ -32,7 +33,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringListModel>
 
 namespace {
 
@@ -84,7 +84,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setupForm(this);
     panInfo->setText(kReady);
     markTotalStale();
-    m_priceItems = new QStringListModel(this);
+    m_priceItems = new SummaryListModel(LineOrder::Sorted, this);
     lstRecords->setModel(m_priceItems);
 
     m_fieldControls = {txtNumRic, txtData, txtDataRitiro, txtOraRitiro};
@@ -297,7 +297,7 @@ void TfrmRicevute::showEvent(QShowEvent* event)
 
 void TfrmRicevute::closeEvent(QCloseEvent* event)
 {
-    m_priceItems->setStringList({});
+    m_priceItems->clear();
     QStringList lines;
     for (QLineEdit* line : laundryLines())
         lines.append(ShortText::trimmed(line->text()));
@@ -309,7 +309,7 @@ void TfrmRicevute::closeEvent(QCloseEvent* event)
 
 void TfrmRicevute::loadPriceList()
 {
-    m_priceItems->setStringList(PriceListItems::load(ArchivePaths::priceList()));
+    m_priceItems->setRows(PriceListItems::loadRows(ArchivePaths::priceList()));
     lstRecords->clearSelection();
     lstRecords->setCurrentIndex(QModelIndex());
 }

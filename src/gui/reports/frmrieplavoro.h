@@ -67,4 +67,5 @@ private:
     SummaryListPanel* m_panel = nullptr;
     // What went wrong while filling, told when the screen is shown; empty when nothing did.
     QString m_problem;
+    QLabel* m_status = nullptr; // lblStato: progress of a long filling, or the summary being incomplete
 };

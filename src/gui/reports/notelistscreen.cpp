@@ -26,5 +26,9 @@ int NoteListScreen::run()
 
 SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitle, const QString& archivePath)
 {
-    return sortedListSpec(objectName, u' ' + printTitle, printTitle, archivePath, NoteLists::dueLine(), kItemWidth);
+    SummaryListSpec setup =
+        sortedListSpec(objectName, u' ' + printTitle, printTitle, archivePath, NoteLists::dueLine(), kItemWidth);
+    setup.totalField = TRecRicevuta::Totale;
+    setup.totalLine = NoteLists::dueTotalLine;
+    return setup;
 }

@@ -99,7 +99,7 @@ private slots:
     void noFilterListsEveryoneSorted();
     void chosenCustomerGoesOnTheCard();
     void cardOpensTheSearchForItself();
-    void identicalLinesLoadTheLastCustomer();
+    void identicalLinesLoadTheirOwnCustomer();
     void longNamesAreStillFound();
     void noteModeFillsTheCustomerLines();
     void noteModeWithoutChoiceKeepsTheLines();
@@ -238,7 +238,7 @@ void TestCustomerLists::cardOpensTheSearchForItself()
     QCOMPARE(card.txtCliente->text(), "Bianchi Eva");
 }
 
-void TestCustomerLists::identicalLinesLoadTheLastCustomer()
+void TestCustomerLists::identicalLinesLoadTheirOwnCustomer()
 {
     CustomerFixture f;
     f.writeArchive({f.customer({{F::Cliente, "Gemello"}, {F::ComuneRes, "Primo"}}), f.customer({{F::Cliente, "Altro"}}),
@@ -248,9 +248,15 @@ void TestCustomerLists::identicalLinesLoadTheLastCustomer()
     TfrmTrovaClienti search(&card);
     openFromCard(search, card, " clienti ");
     QCOMPARE(searchFor(search, {{"txtCliente", "gemello"}}).size(), 2);
-    QVERIFY(chooseLine(search, "Gemello"));
+    QVERIFY(chooseLine(search, "Gemello", 1));
     QCOMPARE(card.lblPosizione->text(), "3");
     QCOMPARE(card.txtComuneRes->text(), "Secondo");
+    TfrmTrovaClienti again(&card);
+    openFromCard(again, card, " clienti ");
+    searchFor(again, {{"txtCliente", "gemello"}});
+    QVERIFY(chooseLine(again, "Gemello"));
+    QCOMPARE(card.lblPosizione->text(), "1");
+    QCOMPARE(card.txtComuneRes->text(), "Primo");
 }
 
 void TestCustomerLists::longNamesAreStillFound()

@@ -71,7 +71,7 @@ private slots:
     void searchHandsTheNoteOnlyToTheEditor_data();
     void searchHandsTheNoteOnlyToTheEditor();
     void unpaidListIsSortedAndHandsTheNoteOver();
-    void identicalLinesHandOverTheLaterNote();
+    void identicalLinesHandOverTheirOwnNote();
     void overdueListFollowsTheClock();
     void overdueListNamesDamagedNotesAndGoesOn();
     void listsSayWhenTheArchiveCannotBeRead();
@@ -235,7 +235,7 @@ void TestNoteListScreens::unpaidListIsSortedAndHandsTheNoteOver()
     QCOMPARE(world.shown, QList<Shown>({{Kind::Plain, kEmptyListMessage}}));
 }
 
-void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
+void TestNoteListScreens::identicalLinesHandOverTheirOwnNote()
 {
     NoteListsWorld world;
     TRecRicevuta first = record({"3", "Mario Rossi", "Giacca", "5,00", "01/03/2015"});
@@ -243,20 +243,24 @@ void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
     second.setText(TRecRicevuta::CliRigo02, "Via Appia 3"); // not in the line
     world.folder.write("2015.ric",
                        first.bytes() + record({"4", "Neri", "Tende", "1,00", "01/03/2015"}).bytes() + second.bytes());
+    // Each of the two equal lines opens the note behind it, by its position in the archive.
     for (const bool overdue : {false, true}) {
-        EditorStandIn editor;
-        std::unique_ptr<NoteListScreen> list;
-        if (overdue)
-            list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
-        else
-            list = std::make_unique<TfrmDaSaldare>(world.archivePath());
-        list->setNoteEditor(editor.handOver());
-        list->show();
-        QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
-        QVERIFY(chooseLine(*list, "Nota n. 3 "));
-        QCOMPARE(editor.received.size(), 1);
-        QCOMPARE(editor.received.first().position, 3);
-        QCOMPARE(TRecRicevuta(editor.received.first().bytes).text(TRecRicevuta::CliRigo02), "Via Appia 3");
+        for (const int equalLine : {0, 1}) {
+            EditorStandIn editor;
+            std::unique_ptr<NoteListScreen> list;
+            if (overdue)
+                list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
+            else
+                list = std::make_unique<TfrmDaSaldare>(world.archivePath());
+            list->setNoteEditor(editor.handOver());
+            list->show();
+            QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
+            QVERIFY(chooseLine(*list, "Nota n. 3 ", equalLine));
+            QCOMPARE(editor.received.size(), 1);
+            QCOMPARE(editor.received.first().position, equalLine == 0 ? 1 : 3);
+            QCOMPARE(TRecRicevuta(editor.received.first().bytes).text(TRecRicevuta::CliRigo02),
+                     equalLine == 0 ? "" : "Via Appia 3");
+        }
     }
 }
 

@@ -313,10 +313,11 @@ void TestRiepLavoro::quickFindAndPrinting()
         QCOMPARE(summary.focusWidget(), summary.txtTrova);
         QVERIFY(!summary.findChild<QLabel*>(QStringLiteral("lblRigo03")));
         summary.txtTrova->setText(QStringLiteral("rossi"));
-        // Enter in txtTrova does nothing special here.
+        // Enter in txtTrova finds at once and keeps the focus there.
         QTest::keyClick(summary.txtTrova, Qt::Key_Return);
         QCOMPARE(summary.focusWidget(), summary.txtTrova);
-        for (int i = 0; i < 3; ++i) {
+        found.append(summary.panel()->selectedRow());
+        for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(summary.btnTrova, Qt::LeftButton);
             found.append(summary.panel()->selectedRow());
         }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/lists/summaryline.h"
+#include "core/lists/summarylines.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The rows of a summary list, kept small: per row the record's 1-based position and the values of its
+// line (trimmed, cut to their column, in the code page) in one buffer shared by all rows. The labels and
+// the padding are the line layout's, so the text of a line is put together only when it is asked for: a
+// list of a million notes holds about fifty bytes per note, where one string per line held three hundred.
+//
+// A sorted list orders its rows as the texts of their lines would sort (SummaryLines), comparing the
+// values in place; a list in file order keeps the order of appending.
+class ListRows
+{
+public:
+    // How a sorted list takes the letters: A-Z and a-z alike, as capitals (the summary lists) or as small
+    // letters (the note editor's price-list box); every other character by its code.
+    enum class Fold { ToCapitals, ToSmall };
+
+    // Rows whose lines follow `layout` (which outlives the rows).
+    ListRows(const LineLayout& layout, LineOrder order, Fold fold = Fold::ToCapitals);
+    // Rows whose lines are whole texts handed in by appendLine.
+    explicit ListRows(LineOrder order, Fold fold = Fold::ToCapitals);
+
+    LineOrder order() const { return m_order; }
+
+    // Adds the line of a record of the layout (`record` points at the whole record).
+    void append(qint64 position, const char* record);
+    // Adds a whole line (rows without layout). A character the code page lacks is kept as "?".
+    void appendLine(qint64 position, const QString& line);
+    // Puts the rows of a sorted list in order, once the filling is done; equal lines keep their order.
+    void sort();
+    void clear();
+    // Room for that many rows, so a large list does not grow its table step by step.
+    void reserve(qsizetype rows);
+
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    // The 1-based position in the archive of the record behind a row.
+    qint64 position(qsizetype row) const { return m_rows[size_t(row)].position; }
+    QString line(qsizetype row) const;
+    // The line's bytes in the code page, put in `out` (replacing what it held).
+    void lineBytes(qsizetype row, QByteArray& out) const;
+    // Every line in the list's order (small lists and tests; the screens never ask for them all).
+    QStringList lines() const;
+    // The longest line, in characters.
+    qsizetype longestLine() const { return m_longest; }
+
+    // The row's line holds `capitals` (code-page bytes, a-z already turned into A-Z) with a-z of the line
+    // taken as A-Z. `scratch` is any buffer the caller keeps between calls.
+    bool lineHolds(qsizetype row, const QByteArray& capitals, QByteArray& scratch) const;
+
+    // The bytes the rows take (their table and their values), for the memory figures.
+    qsizetype bytesUsed() const;
+
+private:
+    struct Column
+    {
+        QByteArray label; // in the code page
+        int width;        // LinePiece::kLastValue for a value trimmed only
+        int fieldOffset;
+        int fieldCapacity;
+    };
+    struct Row
+    {
+        qint64 position;
+        qint64 offset; // of its values in m_values
+    };
+
+    void appendValue(const char* bytes, qsizetype length);
+    quint64 keyWord(const char* values, qsizetype from) const;
+    qsizetype keyLength(const char* values) const;
+
+    QList<Column> m_columns;
+    qsizetype m_labelsAndWidths = 0; // the line's length less its last value
+    LineOrder m_order;
+    const unsigned char* m_fold;
+    QByteArray m_values;
+    std::vector<Row> m_rows;
+    qsizetype m_longest = 0;
+};
