@@ -15,7 +15,8 @@ constexpr FoldTable foldTable(char from, char to)
 {
     FoldTable table{};
     for (int byte = 0; byte < 256; ++byte)
-        table[size_t(byte)] = (byte >= from && byte <= from + 25) ? (unsigned char)(byte - from + to) : (unsigned char)byte;
+        table[size_t(byte)] =
+            (byte >= from && byte <= from + 25) ? (unsigned char)(byte - from + to) : (unsigned char)byte;
     return table;
 }
 

@@ -31,8 +31,9 @@ std::optional<QSize> remembered(const QString& windowName)
 void remember(const QString& windowName, const QSize& size)
 {
     // A size that cannot be kept is no loss: the window picks its own next time.
-    IniFile::write(filePath(), windowName,
-                   IniFile::Entries{{kWidth, QString::number(size.width())}, {kHeight, QString::number(size.height())}});
+    IniFile::write(
+        filePath(), windowName,
+        IniFile::Entries{{kWidth, QString::number(size.width())}, {kHeight, QString::number(size.height())}});
 }
 
 } // namespace WindowSizes
