@@ -44,7 +44,7 @@ public:
     qsizetype size() const { return qsizetype(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     // The 1-based position in the archive of the record behind a row.
-    qint64 position(qsizetype row) const { return m_rows[size_t(row)].position; }
+    qint64 position(qsizetype row) const { return qint64(m_rows[size_t(row)].position); }
     QString line(qsizetype row) const;
     // The line's bytes in the code page, put in `out` (replacing what it held).
     void lineBytes(qsizetype row, QByteArray& out) const;
@@ -68,21 +68,52 @@ private:
         int fieldOffset;
         int fieldCapacity;
     };
+    // Eight bytes a row: a list's values stay far below 4 GB (fifty bytes a note, a hundred million notes),
+    // and an archive holds fewer than four billion records.
     struct Row
     {
-        qint64 position;
-        qint64 offset; // of its values in m_values
+        quint32 position;
+        quint32 offset; // of its values in m_values
+    };
+    void addRow(qint64 position);
+
+    // The values of every row, one after the other, in memory of its own: a large list grows it in place
+    // (realloc), where a copy would briefly hold the values twice.
+    class Values
+    {
+    public:
+        Values() = default;
+        Values(Values&& other) noexcept;
+        Values& operator=(Values&& other) noexcept;
+        ~Values();
+        const char* data() const { return m_data; }
+        qsizetype size() const { return m_size; }
+        qsizetype capacity() const { return m_capacity; }
+        // Room for `extra` more bytes after the end; returns where they go.
+        char* room(qsizetype extra);
+        void grow(qsizetype extra) { m_size += extra; }
+        void release();
+
+    private:
+        char* m_data = nullptr;
+        qsizetype m_size = 0;
+        qsizetype m_capacity = 0;
     };
 
-    void appendValue(const char* bytes, qsizetype length);
+    char* appendValue(char* out, const char* bytes, qsizetype length);
+    const char* valuesOf(size_t row) const { return m_values.data() + m_rows[row].offset; }
     quint64 keyWord(const char* values, qsizetype from) const;
     qsizetype keyLength(const char* values) const;
+    // The first bytes of a row's key, folded, as big-endian words.
+    void keyPrefix(const char* values, quint64* words) const;
 
     QList<Column> m_columns;
     qsizetype m_labelsAndWidths = 0; // the line's length less its last value
+    qsizetype m_largestRow = 0;      // the most bytes one row's values can take
     LineOrder m_order;
+    ListRows::Fold m_foldKind;
     const unsigned char* m_fold;
-    QByteArray m_values;
+    Values m_values;
     std::vector<Row> m_rows;
     qsizetype m_longest = 0;
 };

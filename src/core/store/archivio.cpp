@@ -123,7 +123,7 @@ void TArchivio::ReadAll(const QString& path, int recordSize, const std::function
     TArchivio archive(path, recordSize);
     archive.OpenOrCreate();
     const qint64 count = archive.Count();
-    constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
+    constexpr qint64 kBlockBytes = 256 * 1024;
     const qint64 recordsPerBlock = std::max<qint64>(1, kBlockBytes / recordSize);
     QByteArray block(recordsPerBlock * recordSize, Qt::Uninitialized);
     for (qint64 first = 0; first < count; first += recordsPerBlock) {

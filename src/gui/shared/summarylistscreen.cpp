@@ -1,7 +1,7 @@
 #include "gui/shared/summarylistscreen.h"
 
 #include "core/lists/criteria.h"
-#include "core/numbers/numbers.h"
+#include "core/lists/listfilling.h"
 #include "core/store/archivio.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/longoperation.h"
@@ -61,13 +61,6 @@ QString incompleteText(qint64 listed)
 }
 
 } // namespace
-
-struct SummaryListScreen::Filling
-{
-    ListRows rows;
-    SelectedRecords read;
-    long double sum = 0;
-};
 
 SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
                                const QString& archivePath, const LineLayout& line, int itemWidth)
@@ -265,35 +258,26 @@ void SummaryListScreen::showEvent(QShowEvent* event)
     fill();
 }
 
-SummaryListScreen::Filling SummaryListScreen::readRows(const RecordSelection& select)
+FilledList SummaryListScreen::readRows(const RecordSelection& select)
 {
-    Filling filling{m_spec.layout ? ListRows(*m_spec.layout, m_spec.order) : ListRows(m_spec.order), {}, 0};
-    const bool totals = m_spec.totalField >= 0;
     LongOperation operation(
         [this](const QString& text) {
             m_status->setText(text);
             m_status->setVisible(!text.isEmpty());
         },
         readingText);
-    filling.read = readSelected(
-        m_spec.archivePath, m_spec.record->size(), select,
-        [&](qint64 position, const char* record) {
-            if (m_spec.layout)
-                filling.rows.append(position, record);
-            else
-                filling.rows.appendLine(position, m_spec.line(record));
-            if (totals) {
-                if (const auto amount =
-                        Numbers::parseStoredAmount(m_spec.record->trimmedBytes(record, m_spec.totalField)))
-                    filling.sum += *amount;
-            }
-        },
-        [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
-    filling.rows.sort();
-    return filling;
+    ListSource source;
+    source.archivePath = m_spec.archivePath;
+    source.record = m_spec.record;
+    source.layout = m_spec.layout;
+    source.line = m_spec.line;
+    source.order = m_spec.order;
+    source.select = select;
+    source.totalField = m_spec.totalField;
+    return fillList(source, [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
 }
 
-void SummaryListScreen::showRows(Filling& filling)
+void SummaryListScreen::showRows(FilledList& filling)
 {
     const qsizetype lines = filling.rows.size();
     m_panel->setRows(std::move(filling.rows));
@@ -313,7 +297,7 @@ void SummaryListScreen::fill()
     // A list that misses records never looks complete: an archive that cannot be read, or the records
     // the selection could not read, are told in one message; a reading stopped by the user says so
     // under the list.
-    Filling filling = readRows(m_spec.selection ? m_spec.selection : selectionOf(m_spec.rule));
+    FilledList filling = readRows(m_spec.selection ? m_spec.selection : selectionOf(m_spec.rule));
     const SelectedRecords read = filling.read;
     showRows(filling);
     if (read.failed)
@@ -331,7 +315,7 @@ void SummaryListScreen::search()
     lblConta->setText(QString::number(matching.givenCount()));
 
     m_panel->clear();
-    Filling filling =
+    FilledList filling =
         readRows([&](const char* record) { return matching.accepts(record) ? Selection::Listed : Selection::Skipped; });
     if (filling.read.failed) {
         lblAttendere->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/archivelines.h"
+#include "core/lists/listfilling.h"
 #include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
 #include "core/store/record.h"
@@ -126,12 +127,11 @@ protected:
     void done(int result) override;
 
 private:
-    struct Filling;
     QWidget* buildSearchPanel();
     QWidget* buildListPanel();
     // Reads the archive into rows, showing the progress of a long reading in the status line.
-    Filling readRows(const RecordSelection& select);
-    void showRows(Filling& filling);
+    FilledList readRows(const RecordSelection& select);
+    void showRows(FilledList& filling);
     void setProgramSize(const QSize& size);
     void fitToLines();
 

@@ -1,0 +1,31 @@
+#include "core/lists/listfilling.h"
+
+#include "core/numbers/numbers.h"
+
+#include <QFileInfo>
+
+FilledList fillList(const ListSource& source, const ReadingProgress& progress)
+{
+    Q_ASSERT(source.record && (source.layout || source.line));
+    FilledList filled{source.layout ? ListRows(*source.layout, source.order) : ListRows(source.order), {}, 0};
+    const int recordSize = source.record->size();
+    // Room for a row per record at once, so a large list's table is never copied as it grows; the pages a
+    // list with fewer rows leaves unused are never touched, so they cost no memory.
+    filled.rows.reserve(QFileInfo(source.archivePath).size() / recordSize);
+    filled.read = readSelected(
+        source.archivePath, recordSize, source.select,
+        [&](qint64 position, const char* record) {
+            if (source.layout)
+                filled.rows.append(position, record);
+            else
+                filled.rows.appendLine(position, source.line(record));
+            if (source.totalField >= 0) {
+                if (const auto amount =
+                        Numbers::parseStoredAmount(source.record->trimmedBytes(record, source.totalField)))
+                    filled.sum += *amount;
+            }
+        },
+        progress);
+    filled.rows.sort();
+    return filled;
+}
