@@ -3,9 +3,9 @@
 #include "core/notes/notedate.h"
 #include "core/store/archivio.h"
 #include "core/store/shorttext.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/reports/incomeguides.h"
-#include "gui/shared/longoperation.h"
 #include "gui/shared/printsummarylist.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/enterchain.h"
@@ -151,14 +151,11 @@ void TfrmRiepLavoro::fill()
     const std::optional<QDate> end = NoteDate::read(m_request.endText);
     IncomeSummary::SummaryRows summary;
     if (start && end) {
-        LongOperation operation(
-            [this](const QString& text) {
-                m_status->setText(text);
-                m_status->setVisible(!text.isEmpty());
-            },
-            [](qint64 done, qint64 total) {
-                return LongOperation::progressText(QStringLiteral("Caricamento riepilogo in corso"), done, total);
-            });
+        LongOperation operation([this](const QString& progress) { showStatus(progress); },
+                                [](qint64 done, qint64 total) {
+                                    return LongOperation::progressText(QStringLiteral("Caricamento riepilogo in corso"),
+                                                                       done, total);
+                                });
         summary =
             IncomeSummary::fillRows(m_request.archivePath, m_request.customerFilter, *start, *end,
                                     [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
@@ -169,15 +166,21 @@ void TfrmRiepLavoro::fill()
     m_panel->setRows(std::move(summary.rows));
     lblTotCosti->setText(IncomeSummary::totalText(summary.sum));
     lblIntervallo->setText(IncomeSummary::intervalText(m_request.startText, m_request.endText));
-    m_status->setText(summary.stopped
-                          ? QStringLiteral("Riepilogo incompleto: lettura dell'archivio interrotta con Esc (%1 note "
-                                           "trovate fin qui, comprese nel totale).")
-                                .arg(LongOperation::number(listed))
-                          : QString());
-    m_status->setVisible(summary.stopped);
+    m_notice = summary.stopped ? QStringLiteral("Riepilogo incompleto: lettura dell'archivio interrotta con Esc (%1 "
+                                                "note trovate fin qui, comprese nel totale).")
+                                     .arg(LongOperation::number(listed))
+                               : QString();
+    showStatus(QString());
     m_problem =
         summary.archiveFailed ? kArchiveFailureMessage : IncomeSummary::unreadableRecordsMessage(summary.unreadable);
     txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRiepLavoro::showStatus(const QString& progress)
+{
+    const QString text = progress.isEmpty() ? m_notice : progress;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void TfrmRiepLavoro::print()
@@ -190,7 +193,8 @@ void TfrmRiepLavoro::print()
     if (!Messages::question(this, kPrintQuestion))
         return;
     PrintSummaryList(this, IncomeSummary::printTitle(titTipologia->text()),
-                     IncomeSummary::printLines(shown, lblIntervallo->text(), lblTotCosti->text()));
+                     IncomeSummary::printLines(shown, lblIntervallo->text(), lblTotCosti->text()),
+                     [this](const QString& progress) { showStatus(progress); });
 }
 
 void TfrmRiepLavoro::keyPressEvent(QKeyEvent* event)

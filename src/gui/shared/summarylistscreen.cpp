@@ -3,8 +3,8 @@
 #include "core/lists/criteria.h"
 #include "core/lists/listfilling.h"
 #include "core/store/archivio.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
-#include "gui/shared/longoperation.h"
 #include "gui/shared/printsummarylist.h"
 #include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
@@ -260,12 +260,7 @@ void SummaryListScreen::showEvent(QShowEvent* event)
 
 FilledList SummaryListScreen::readRows(const RecordSelection& select)
 {
-    LongOperation operation(
-        [this](const QString& text) {
-            m_status->setText(text);
-            m_status->setVisible(!text.isEmpty());
-        },
-        readingText);
+    LongOperation operation([this](const QString& progress) { showStatus(progress); }, readingText);
     ListSource source;
     source.archivePath = m_spec.archivePath;
     source.record = m_spec.record;
@@ -284,11 +279,18 @@ void SummaryListScreen::showRows(FilledList& filling)
     m_totalLine = m_spec.totalLine ? m_spec.totalLine(lines, filling.sum) : QString();
     if (m_totals)
         m_totals->setText(m_totalLine);
-    m_status->setText(filling.read.stopped ? incompleteText(lines) : QString());
-    m_status->setVisible(filling.read.stopped);
+    m_notice = filling.read.stopped ? incompleteText(lines) : QString();
+    showStatus(QString());
     fitToLines();
     txtTrova->clear();
     txtTrova->setFocus();
+}
+
+void SummaryListScreen::showStatus(const QString& progress)
+{
+    const QString text = progress.isEmpty() ? m_notice : progress;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void SummaryListScreen::fill()
@@ -351,7 +353,7 @@ void SummaryListScreen::print()
     QStringList printed = m_panel->lines();
     if (!m_totalLine.isEmpty())
         printed << QStringLiteral("- - - - - - - - - - - - - - - -") << m_totalLine;
-    PrintSummaryList(this, m_spec.printTitle, printed);
+    PrintSummaryList(this, m_spec.printTitle, printed, [this](const QString& progress) { showStatus(progress); });
 }
 
 void SummaryListScreen::setProgramSize(const QSize& size)

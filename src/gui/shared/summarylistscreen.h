@@ -132,6 +132,8 @@ private:
     // Reads the archive into rows, showing the progress of a long reading in the status line.
     FilledList readRows(const RecordSelection& select);
     void showRows(FilledList& filling);
+    // The status line: a long operation's progress, or else the notice that the list is incomplete.
+    void showStatus(const QString& progress);
     void setProgramSize(const QSize& size);
     void fitToLines();
 
@@ -139,7 +141,8 @@ private:
     HandOver m_handOver;
     SummaryListPanel* m_panel = nullptr;
     QList<QLineEdit*> m_criteriaFields;
-    QLabel* m_status = nullptr; // lblStato: progress of a long filling, or the list being incomplete
+    QLabel* m_status = nullptr; // lblStato: progress of a long filling or print, or the list being incomplete
+    QString m_notice;
     QLabel* m_totals = nullptr; // lblTotali: lines and their sum, on lists that total an amount
     QString m_totalLine;
     QSize m_programSize; // the size the program last gave the window; another one is the user's

@@ -1,4 +1,4 @@
-#include "gui/shared/longoperation.h"
+#include "gui/platform/longoperation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
