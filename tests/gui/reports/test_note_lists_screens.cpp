@@ -76,6 +76,7 @@ private slots:
     void overdueListNamesDamagedNotesAndGoesOn();
     void listsSayWhenTheArchiveCannotBeRead();
     void listsPrintWithTheirTitles();
+    void openAccountsShowTheirCountAndTotalDue();
     void damagedArchiveNeverCrashes();
 };
 
@@ -363,6 +364,37 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
     text = printedText();
     QVERIFY(text.contains("Riepilogo conti non ancora saldati oltre scadenza"));
     QVERIFY(!text.contains("Verdi Luca"));
+    QVERIFY(world.shown.isEmpty());
+}
+
+void TestNoteListScreens::openAccountsShowTheirCountAndTotalDue()
+{
+    NoteListsWorld world;
+    world.writeNotes(sampleNotes());
+    const QString printed = world.folder.file("elenco.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    const QString unpaidLine =
+        QStringLiteral("Il presente riepilogo contiene 4 note per un totale da saldare di \u20AC 68,00.");
+    TfrmDaSaldare unpaid(world.archivePath());
+    unpaid.show();
+    QCOMPARE(unpaid.findChild<QLabel*>("lblTotali")->text(), unpaidLine);
+    QVERIFY(unpaid.findChild<QLabel*>("lblTotali")->isVisible());
+    unpaid.btnStampa->click();
+    QVERIFY(pdfText(printed).contains(unpaidLine));
+
+    TfrmScadutiNonSaldati overdue(world.archivePath());
+    overdue.show();
+    QCOMPARE(overdue.findChild<QLabel*>("lblTotali")->text(),
+             QStringLiteral("Il presente riepilogo contiene 3 note per un totale da saldare di \u20AC 55,50."));
+
+    // The search lists notes, not accounts: it has no such line.
+    TfrmTrovaRicevute search(world.archivePath());
+    search.show();
+    QVERIFY(!search.findChild<QLabel*>("lblTotali"));
     QVERIFY(world.shown.isEmpty());
 }
 
