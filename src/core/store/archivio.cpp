@@ -123,6 +123,8 @@ void TArchivio::ReadAll(const QString& path, int recordSize, const std::function
     TArchivio archive(path, recordSize);
     archive.OpenOrCreate();
     const qint64 count = archive.Count();
+    // Blocks small enough to stay in the processor's cache while their records are visited: a list that
+    // reads several fields of each record then finds them there.
     constexpr qint64 kBlockBytes = 256 * 1024;
     const qint64 recordsPerBlock = std::max<qint64>(1, kBlockBytes / recordSize);
     QByteArray block(recordsPerBlock * recordSize, Qt::Uninitialized);
