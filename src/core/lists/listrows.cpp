@@ -51,24 +51,6 @@ char* writeLength(char* out, qsizetype length)
     return out + kLengthBytes;
 }
 
-// Whether any byte is below 32, eight bytes at a time.
-bool holdsControl(const char* bytes, qsizetype length)
-{
-    constexpr quint64 kOnes = 0x0101010101010101ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= length; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        if ((word - 32 * kOnes) & ~word & (0x80 * kOnes))
-            return true;
-    }
-    for (; i < length; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) < 32)
-            return true;
-    }
-    return false;
-}
-
 // How many key bytes of every row a sort takes out of the values at once, in words: most rows are told
 // apart within them, and the rest go on from the values.
 constexpr qsizetype kPrefixWords = 4;
@@ -225,11 +207,25 @@ void ListRows::addRow(qint64 position)
 char* ListRows::appendValue(char* out, const char* bytes, qsizetype length)
 {
     out = writeLength(out, length);
-    std::memcpy(out, bytes, size_t(length));
+    // Values are short: copied eight bytes at a time while looking for control characters in the same
+    // pass (a library copy of a few bytes costs more than the copying).
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    quint64 controls = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        std::memcpy(out + i, &word, sizeof word);
+        controls |= (word - 32 * kOnes) & ~word & (0x80 * kOnes);
+    }
+    for (; i < length; ++i) {
+        out[i] = bytes[i];
+        controls |= static_cast<unsigned char>(bytes[i]) < 32;
+    }
     // A control character inside a value (only a damaged record holds one) would break the line or the
     // printout: it shows as a space.
-    if (holdsControl(out, length)) {
-        for (qsizetype i = 0; i < length; ++i) {
+    if (controls) {
+        for (i = 0; i < length; ++i) {
             if (static_cast<unsigned char>(out[i]) < 32)
                 out[i] = ' ';
         }
@@ -382,12 +378,15 @@ void ListRows::keyPrefix(const char* values, quint64* words) const
         const qsizetype valueLength = readLength(values);
         const qsizetype room = qsizetype(sizeof key) - filled;
         const qsizetype copied = std::min(valueLength, room);
-        std::memcpy(key + filled, values, size_t(copied));
+        // Byte by byte: a library copy of a few bytes costs more than the copying.
+        for (qsizetype i = 0; i < copied; ++i)
+            key[filled + i] = values[i];
         values += valueLength;
         filled += copied;
         if (column.width != LinePiece::kLastValue) {
             const qsizetype padding = std::min(column.width - copied, qsizetype(sizeof key) - filled);
-            std::memset(key + filled, ' ', size_t(padding));
+            for (qsizetype i = 0; i < padding; ++i)
+                key[filled + i] = ' ';
             filled += padding;
         }
     }
