@@ -76,7 +76,7 @@ ListSource noteList(const QString& path, const LineLayout& layout, LineOrder ord
 ListSource dueList(const QString& path, RecordSelection select)
 {
     ListSource source = noteList(path, NoteLists::dueLine(), LineOrder::Sorted, std::move(select));
-    source.totalField = TRecRicevuta::Totale;
+    source.amount = IncomeSummary::storedTotal;
     return source;
 }
 

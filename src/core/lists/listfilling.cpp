@@ -1,7 +1,5 @@
 #include "core/lists/listfilling.h"
 
-#include "core/numbers/numbers.h"
-
 #include <QFileInfo>
 
 FilledList fillList(const ListSource& source, const ReadingProgress& progress)
@@ -19,9 +17,8 @@ FilledList fillList(const ListSource& source, const ReadingProgress& progress)
                 filled.rows.append(position, record);
             else
                 filled.rows.appendLine(position, source.line(record));
-            if (source.totalField >= 0) {
-                if (const auto amount =
-                        Numbers::parseStoredAmount(source.record->trimmedBytes(record, source.totalField)))
+            if (source.amount) {
+                if (const std::optional<double> amount = source.amount(record))
                     filled.sum += *amount;
             }
         },

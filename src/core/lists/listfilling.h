@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // Filling a summary list from its archive: the rows of the records its selection lists, in the list's
 // order, and the sum of one amount field where the list shows a total. The list screens and the
 // benchmarks fill through here.
@@ -19,7 +22,9 @@ struct ListSource
     RecordLine line;
     LineOrder order = LineOrder::Sorted;
     RecordSelection select; // null lists every record
-    int totalField = -1;    // the amount summed, -1 for none; an amount that cannot be read adds nothing
+    // The amount summed over the listed records (none when null); a record whose amount cannot be read adds
+    // nothing.
+    std::function<std::optional<double>(const char* record)> amount;
 };
 
 struct FilledList

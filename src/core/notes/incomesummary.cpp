@@ -134,6 +134,12 @@ const LineLayout& lineLayout()
     return layout;
 }
 
+std::optional<double> storedTotal(const char* record)
+{
+    return Numbers::parsePlainAmount(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Totale),
+                                     kTotalWholeDigits);
+}
+
 SummaryRows fillRows(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end,
                      const ReadingProgress& progress)
 {
@@ -152,8 +158,7 @@ SummaryRows fillRows(const QString& path, const QString& customerFilter, const Q
             return Selection::Unreadable;
         if (*issued < start || *issued > end)
             return Selection::Skipped;
-        const std::optional<double> amount =
-            Numbers::parseStoredAmount(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Totale));
+        const std::optional<double> amount = storedTotal(record);
         if (!amount)
             return Selection::Unreadable;
         total = *amount;

@@ -1,5 +1,6 @@
 #include "gui/reports/notelistscreen.h"
 
+#include "core/notes/incomesummary.h"
 #include "core/notes/notelists.h"
 #include "core/store/records.h"
 #include "gui/platform/dialogs.h"
@@ -28,7 +29,7 @@ SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitl
 {
     SummaryListSpec setup =
         sortedListSpec(objectName, u' ' + printTitle, printTitle, archivePath, NoteLists::dueLine(), kItemWidth);
-    setup.totalField = TRecRicevuta::Totale;
+    setup.amount = IncomeSummary::storedTotal;
     setup.totalLine = NoteLists::dueTotalLine;
     return setup;
 }

@@ -268,7 +268,7 @@ FilledList SummaryListScreen::readRows(const RecordSelection& select)
     source.line = m_spec.line;
     source.order = m_spec.order;
     source.select = select;
-    source.totalField = m_spec.totalField;
+    source.amount = m_spec.amount;
     return fillList(source, [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
 }
 

@@ -50,10 +50,10 @@ struct SummaryListSpec
     RecordSelection selection;
     std::function<QString(const QList<qint64>& positions)> unreadableNotice;
     QList<SearchCriterion> criteria; // in the order Enter moves through them
-    // Lists that total an amount of their records: the field summed, and the line shown under the list
-    // and printed after the lines, from the number of lines and their sum (records whose amount cannot be
-    // read add nothing to the sum).
-    int totalField = -1;
+    // Lists that total an amount of their records: the amount of a record (none when it cannot be read: it
+    // adds nothing), and the line shown under the list and printed after the lines, from the number of lines
+    // and their sum.
+    std::function<std::optional<double>(const char* record)> amount;
     std::function<QString(qsizetype lines, long double sum)> totalLine;
 };
 
