@@ -3,6 +3,7 @@
 #include "core/lists/criteria.h"
 #include "core/lists/listfilling.h"
 #include "core/store/archivio.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/printsummarylist.h"
@@ -220,15 +221,15 @@ QWidget* SummaryListScreen::buildListPanel()
     return panContainer;
 }
 
-QString SummaryListScreen::memory() const
-{
-    return lblMemory ? lblMemory->text() : QString();
-}
-
-void SummaryListScreen::setMemory(const QString& mode)
+void SummaryListScreen::setCaller(Caller caller)
 {
     if (lblMemory)
-        lblMemory->setText(mode);
+        lblMemory->setText(callerMarker(caller));
+}
+
+int SummaryListScreen::run()
+{
+    return Dialogs::exec(this);
 }
 
 QLineEdit* SummaryListScreen::criterionField(const QString& name) const
@@ -337,10 +338,12 @@ void SummaryListScreen::openChosenLine()
         try {
             TArchivio archive(m_spec.archivePath, m_spec.record->size());
             archive.OpenOrCreate();
-            const QByteArray bytes = archive.ReadAt(position);
+            const ChosenRecord chosen{position, archive.ReadAt(position)};
             archive.Close();
-            if (m_handOver)
-                m_handOver(ChosenRecord{position, bytes});
+            if (handsBack()) {
+                m_chosen = chosen;
+                emit recordChosen(chosen);
+            }
         } catch (const std::exception&) {
             // The screen closes without a message.
         }

@@ -3,7 +3,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportprinting.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/shared/summarylistscreen.h"
 #include "support/guitestbase.h"
@@ -148,7 +148,7 @@ void TestListScreenWork::enterOnTheListOpensTheSelectedLine()
     writeCustomers({namedCustomer("Verdi", "3"), namedCustomer("Bianchi", "2")});
     SummaryListScreen screen(customerList());
     std::optional<ChosenRecord> handed;
-    screen.setHandOver([&](const ChosenRecord& chosen) { handed = chosen; });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) { handed = chosen; });
     screen.show();
     QApplication::setActiveWindow(&screen);
     auto* list = screen.findChild<QListView*>("lstRecords");
