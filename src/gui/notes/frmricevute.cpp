@@ -18,6 +18,8 @@
 #include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picturebutton.h"
@@ -31,7 +33,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringListModel>
 
 namespace {
 
@@ -89,7 +90,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : ApplicationScreen(parent)
     impCliente->hide();
     panInfo->setText(kReady);
     markTotalStale();
-    m_priceItems = new QStringListModel(this);
+    m_priceItems = new SummaryListModel(LineOrder::Sorted, this);
     lstRecords->setModel(m_priceItems);
 
     m_fieldControls = {txtNumRic, txtData, txtDataRitiro, txtOraRitiro};
@@ -302,7 +303,7 @@ void TfrmRicevute::showEvent(QShowEvent* event)
 
 void TfrmRicevute::closeEvent(QCloseEvent* event)
 {
-    m_priceItems->setStringList({});
+    m_priceItems->clear();
     QStringList lines;
     for (QLineEdit* line : laundryLines())
         lines.append(ShortText::trimmed(line->text()));
@@ -313,7 +314,7 @@ void TfrmRicevute::closeEvent(QCloseEvent* event)
 
 void TfrmRicevute::loadPriceList()
 {
-    m_priceItems->setStringList(PriceListItems::load(ArchivePaths::priceList()));
+    m_priceItems->setRows(PriceListItems::loadRows(ArchivePaths::priceList()));
     lstRecords->clearSelection();
     lstRecords->setCurrentIndex(QModelIndex());
 }

@@ -15,7 +15,7 @@
 
 class CardBrowser;
 class QLineEdit;
-class QStringListModel;
+class SummaryListModel;
 class StatusHints;
 
 // The note editor: writes, numbers, browses, corrects and marks as paid the dry-cleaning notes of the
@@ -88,7 +88,7 @@ private:
     QList<QLineEdit*> m_fieldControls; // by TRecRicevuta field, NumRic to Importo14
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
-    QStringListModel* m_priceItems = nullptr;
+    SummaryListModel* m_priceItems = nullptr;
     CommandOpener<TfrmRicevute> m_search;
     CommandOpener<TfrmRicevute> m_unpaidList;
     CommandOpener<TfrmRicevute> m_overdueList;

@@ -135,13 +135,14 @@ void TestPriceLists::lowStockListShowsLowItemsSorted()
     const QStringList lines = list.lines();
     QCOMPARE(lines.size(), 3);
     const auto column = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
-    QCOMPARE(lines.at(0), "Marca: " + column("", 28) + "  Fornitore: " + column("", 28) + "  Costo: € " +
-                              column("", 10) + "  Giacenza: " + column("0", 12) + "  Note: cotone");
-    QVERIFY(lines.at(1).startsWith("Marca: Ariel "));
-    QVERIFY(lines.at(1).contains("  Giacenza: -2 "));
-    QCOMPARE(lines.at(2), "Marca: " + column("Dash", 28) + "  Fornitore: " + column("Detersivi Srl", 28) +
-                              "  Costo: € " + column("4,2000", 10) + "  Giacenza: " + column("5", 12) +
-                              "  Note: riordinare");
+    // The product comes first, so the list sorts by it and a service without brand is named.
+    QVERIFY(lines.at(0).startsWith(column("CAMICIA donna seta", 35) + "  Marca: Ariel "));
+    QVERIFY(lines.at(0).contains("  Giacenza: -2 "));
+    QCOMPARE(lines.at(1), column("Camicia uomo", 35) + "  Marca: " + column("", 28) + "  Fornitore: " + column("", 28) +
+                              "  Costo: € " + column("", 10) + "  Giacenza: " + column("0", 12) + "  Note: cotone");
+    QCOMPARE(lines.at(2), column("Detersivo liquido", 35) + "  Marca: " + column("Dash", 28) +
+                              "  Fornitore: " + column("Detersivi Srl", 28) + "  Costo: € " + column("4,2000", 10) +
+                              "  Giacenza: " + column("5", 12) + "  Note: riordinare");
     QCOMPARE(list.focusWidget(), list.findChild<QLineEdit*>("txtTrova"));
     QCOMPARE(list.findChild<QListView*>("lstRecords")->font().family(), "Courier New");
     QVERIFY(!list.findChild<QLabel*>("lblMemory"));
@@ -166,15 +167,15 @@ void TestPriceLists::unreadableStockIsNamedOnceAndLaterItemsStay()
              "in esaurimento.");
     // The items after the unreadable ones are still listed.
     QCOMPARE(list.lines().size(), 2);
-    QVERIFY(list.lines().at(0).startsWith("Marca: Ariel"));
-    QVERIFY(list.lines().at(1).startsWith("Marca: Dash"));
+    QVERIFY(list.lines().at(0).startsWith("CAMICIA donna seta "));
+    QVERIFY(list.lines().at(1).startsWith("Detersivo liquido "));
 }
 
 void TestPriceLists::lowStockChoiceHandsOverItsPosition()
 {
     PriceListWorld f;
     QList<TRecServizio> archive = sampleArchive();
-    // Position 7 gives the same line as Dash at position 2: the later one is handed over.
+    // Position 7 has the brand, supplier, cost and stock of Dash at position 2: each line opens its own item.
     TRecServizio twin = archive.at(1);
     twin.setText(F::Descrizione, "Detersivo liquido, nuova confezione");
     archive.append(twin);
@@ -186,7 +187,7 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
         if (!list)
             return 0;
         list->show();
-        chooseLine(*list, "Marca: Ariel");
+        chooseLine(*list, "CAMICIA donna");
         return list->result();
     });
     TfrmSottoscorta lowStock;
@@ -196,8 +197,13 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
     TfrmSottoscorta list;
     QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
-    QVERIFY(chooseLine(list, "Marca: Dash"));
+    QVERIFY(chooseLine(list, "Detersivo liquido, nuova"));
     QCOMPARE(chosen.last(), qMakePair(qint64(7), QString("Detersivo liquido, nuova confezione")));
+    TfrmSottoscorta again;
+    QObject::connect(&again, &SummaryListScreen::recordChosen, recordInto(&chosen));
+    again.show();
+    QVERIFY(chooseLine(again, "Detersivo liquido "));
+    QCOMPARE(chosen.last(), qMakePair(qint64(2), QString("Detersivo liquido")));
     QVERIFY(!list.isVisible());
     QCOMPARE(list.result(), int(QDialog::Accepted));
     QVERIFY(list.lines().isEmpty());
@@ -412,7 +418,7 @@ void TestPriceLists::damagedArchiveNeverCrashes()
     QVERIFY(f.shown.first().text.startsWith("Attenzione: le schede n. 2, 3, "));
     for (const QString& line : list.lines())
         QVERIFY(!line.contains(QChar(u'\n')) && !line.contains(QChar(u'\r')));
-    QVERIFY(chooseLine(list, "Marca: Ariel"));
+    QVERIFY(chooseLine(list, "CAMICIA donna"));
     QCOMPARE(chosen, Chosen({{33, "CAMICIA donna seta"}}));
 
     f.shown.clear();
@@ -443,7 +449,7 @@ void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
     Dialogs::setExecHandler([](QDialog* dialog) {
         if (auto* list = qobject_cast<TfrmSottoscorta*>(dialog)) {
             list->show();
-            chooseLine(*list, "Marca: Dash");
+            chooseLine(*list, "Detersivo liquido");
         } else if (auto* search = qobject_cast<TfrmTrovaServizi*>(dialog)) {
             search->show();
             search->criterionField("txtTipologia")->setText("lavaggio");

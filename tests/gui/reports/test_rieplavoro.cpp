@@ -316,10 +316,11 @@ void TestRiepLavoro::quickFindAndPrinting()
         QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
         QVERIFY(!summary.findChild<QLabel*>(QStringLiteral("lblRigo03")));
         summary.findChild<QLineEdit*>("txtTrova")->setText(QStringLiteral("rossi"));
-        // Enter in txtTrova does nothing special here.
+        // Enter in txtTrova finds at once and keeps the focus there.
         QTest::keyClick(summary.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
         QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
-        for (int i = 0; i < 3; ++i) {
+        found.append(summary.panel()->selectedRow());
+        for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(summary.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
             found.append(summary.panel()->selectedRow());
         }
