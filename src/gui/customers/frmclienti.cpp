@@ -16,8 +16,10 @@
 #include "gui/platform/tmisc.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 
 #include <QCheckBox>
@@ -64,6 +66,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardScreen(parent)
                                 {&ArchivePaths::customers, TRecCliente::Size,
                                  [this](const QByteArray& record) { putRecord(record); },
                                  [this] { return buildRecord(); }, Messages::Kind::Error});
+    setUpCommandKeys();
     connectCommands();
     GuideTexts::setSection(GuideTexts::Section::Customers, guideParagraphs());
     setWindowState(Qt::WindowMaximized);
@@ -91,9 +94,50 @@ void TfrmClienti::setUpFieldRules()
         CardFieldRules::provinceBox(box);
 }
 
+// Every command by keyboard: the keys the card screens share, Alt with a letter for the buttons beside the
+// fields; after the last field Tab goes down the command column and along the arrows, Enter or Space
+// running the framed command. Esc closes nothing here: a card in progress is never lost by a key.
+void TfrmClienti::setUpCommandKeys()
+{
+    using namespace CommandKeys;
+    const QList<QPair<QAbstractButton*, QKeySequence>> keys{
+        {cmdNuovo, kNew},
+        {cmdDuplica, kDuplicate},
+        {cmdFile, kAttach},
+        {cmdSalva, kSave},
+        {cmdTrova, kFind},
+        {cmdAnteprima, kPreview},
+        {cmdStampa, kPrint},
+        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {cmdRicontatta, kList},
+        {cmdEsporta, kExport},
+        {cmdGuida, kGuide},
+        {cmdPrimo, kFirst},
+        {cmdIndietro, kPrevious},
+        {cmdAvanti, kNext},
+        {cmdUltimo, kLast},
+        {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},
+        {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},
+        {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
+    };
+    for (const auto& [command, sequence] : keys)
+        CommandKeys::bind(command, sequence);
+    const QList<QAbstractButton*> commands{cmdNuovo,  cmdDuplica,  cmdFile,       cmdSalva,   cmdTrova, cmdAnteprima,
+                                           cmdStampa, cmdPDF,      cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci,
+                                           cmdPrimo,  cmdIndietro, cmdAvanti,     cmdUltimo};
+    CommandKeys::makeTabStops(commands);
+    QList<QWidget*> order{txtNote};
+    for (QAbstractButton* command : commands)
+        order.append(command);
+    EnterChain::tabOrder(order);
+}
+
 void TfrmClienti::connectCommands()
 {
     m_hints = new StatusHints(panInfo);
+    m_hints->setKeyLabel(lblTasto);
     const auto on = [this](QToolButton* button, const QString& hint, auto action) {
         m_hints->add(button, hint);
         connect(button, &QToolButton::clicked, this, action);

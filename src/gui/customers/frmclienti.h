@@ -36,6 +36,7 @@ protected:
 
 private:
     void setUpFieldRules();
+    void setUpCommandKeys();
     void connectCommands();
 
     QString fieldText(int field) const;

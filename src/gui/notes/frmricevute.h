@@ -10,6 +10,7 @@
 #include <functional>
 
 class CardBrowser;
+class QAbstractButton;
 class QLineEdit;
 class QStringListModel;
 class StatusHints;
@@ -59,7 +60,9 @@ protected:
 private:
     void connectCommands();
     void setUpKeyboard();
+    void setUpCommandKeys();
     void setUpHints();
+    QList<QAbstractButton*> toolbarCommands() const; // in the order they are seen
     void updateReportCommands();
 
     void loadPriceList();

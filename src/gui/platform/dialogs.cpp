@@ -1,10 +1,17 @@
 #include "gui/platform/dialogs.h"
 
+#include "gui/platform/titlebar.h"
+
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +27,17 @@ Handlers& handlers()
 {
     static Handlers instance;
     return instance;
+}
+
+// The file dialog opens large enough for its columns (name, size, kind, date) side by side, within the
+// screen it opens on.
+QSize fileDialogSize(const QWidget* parent)
+{
+    const QSize wanted(960, 600);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return wanted.boundedTo(screen->availableGeometry().size() * 0.9);
 }
 
 // Once a dialog is gone its owner's window takes the keyboard back; without a window manager that does it,
@@ -47,9 +65,12 @@ QString openFileName(QWidget* parent, const QString& title, const QString& folde
 {
     if (handlers().openFile)
         return handlers().openFile(title, filter);
-    const QString chosen = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.resize(fileDialogSize(parent));
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     returnToOwner(parent);
-    return chosen;
+    return accepted ? dialog.selectedFiles().constFirst() : QString();
 }
 
 bool print(QWidget* parent, QPrinter* printer, int copies)
@@ -67,11 +88,18 @@ bool inputText(QWidget* parent, const QString& title, const QString& prompt, QSt
 {
     if (handlers().input)
         return handlers().input(title, prompt, value);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *value, &ok);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(*value);
+    // Wide enough for the whole title in the window manager's title bar. The box sizes itself to its
+    // layout, so the room goes to its field.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleBarWidth(title));
+    const bool ok = dialog.exec() == QDialog::Accepted;
     returnToOwner(parent);
     if (ok)
-        *value = text;
+        *value = dialog.textValue();
     return ok;
 }
 

@@ -44,6 +44,7 @@ protected:
 
 private:
     void apply();
+    void markNegativeTotal();
 
     QLineEdit* m_cardStock = nullptr;
 };

@@ -9,8 +9,10 @@
 #include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 
 #include <QFrame>
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -54,6 +58,7 @@ TfrmServizi::TfrmServizi(QWidget* parent) : CardScreen(parent)
                                  [this](const QByteArray& record) { putRecord(record); },
                                  [this] { return buildRecord(); }, Messages::Kind::Warning});
     connectCommands();
+    setUpCommandKeys();
     setUpHints();
     GuideTexts::setSection(GuideTexts::Section::PriceList, PriceListGuide::paragraphs());
     setWindowState(Qt::WindowMaximized);
@@ -77,6 +82,14 @@ void TfrmServizi::setUpFieldRules()
         KeyFilter::normaliseWhenLeft(
             edit, [recordField](const QString& text) { return PriceCard::normalised(recordField, text); });
     }
+
+    // A stock typed on the card changes the value as the stock window does (after its normalisation, which
+    // is connected first).
+    connect(txtGiacenza, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
+    connect(txtGiacenza, &QLineEdit::editingFinished, this, [this] {
+        if (std::exchange(m_stockTyped, false))
+            refreshValue();
+    });
 
     QList<QWidget*> ring;
     for (QLineEdit* edit : fields())
@@ -145,9 +158,46 @@ void TfrmServizi::connectCommands()
     });
 }
 
+// Every command by keyboard: the keys the card screens share, Alt with a sign or a letter for the buttons
+// beside the stock and the value; after the last field Tab goes along the toolbar, Enter or Space running
+// the framed command. Esc closes nothing here: a card in progress is never lost by a key.
+void TfrmServizi::setUpCommandKeys()
+{
+    using namespace CommandKeys;
+    const QList<QPair<QAbstractButton*, QKeySequence>> keys{
+        {cmdNuovo, kNew},
+        {cmdDuplica, kDuplicate},
+        {cmdSalva, kSave},
+        {cmdTrova, kFind},
+        {cmdFile, kAttach},
+        {cmdStampa, kPrint},
+        {cmdPrimo, kFirst},
+        {cmdIndietro, kPrevious},
+        {cmdAvanti, kNext},
+        {cmdUltimo, kLast},
+        {cmdEsporta, kExport},
+        {cmdSottoscorta, kList},
+        {cmdGuida, kGuide},
+        {btnAggiungi, QKeySequence(Qt::ALT | Qt::Key_Plus)},
+        {btnSottrai, QKeySequence(Qt::ALT | Qt::Key_Minus)},
+        {btnValore, QKeySequence(Qt::ALT | Qt::Key_V)},
+    };
+    for (const auto& [command, sequence] : keys)
+        CommandKeys::bind(command, sequence);
+    const QList<QAbstractButton*> toolbar{cmdNuovo,   cmdDuplica,     cmdSalva,    cmdTrova,  cmdFile,
+                                          cmdStampa,  cmdPrimo,       cmdIndietro, cmdAvanti, cmdUltimo,
+                                          cmdEsporta, cmdSottoscorta, cmdGuida,    cmdEsci};
+    CommandKeys::makeTabStops(toolbar + QList<QAbstractButton*>{btnAggiungi, btnSottrai, btnValore});
+    QList<QWidget*> order{txtOrdine};
+    for (QAbstractButton* command : toolbar)
+        order.append(command);
+    EnterChain::tabOrder(order);
+}
+
 void TfrmServizi::setUpHints()
 {
     m_hints = new StatusHints(panInfo);
+    m_hints->setKeyLabel(lblTasto);
     const QList<std::pair<QWidget*, const char*>> hints = {
         {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
         {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
@@ -305,7 +355,19 @@ void TfrmServizi::adjustStock(bool add)
     settleFocusedField();
     if (ShortText::trimmed(txtGiacenza->text()).isEmpty())
         txtGiacenza->setText(PriceCard::blankText(F::Giacenza));
+    const QString before = txtGiacenza->text();
     TfrmGiacenza::adjust(this, add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract, txtGiacenza);
+    if (txtGiacenza->text() != before)
+        refreshValue();
+}
+
+// The value follows a changed stock at once; a cost or stock that gives no value leaves it to the next
+// computation (Calcola valore or the save), which says why.
+void TfrmServizi::refreshValue()
+{
+    const Computed value = PriceCard::stockValue(txtCosto->text(), txtGiacenza->text());
+    if (value.status == Computed::Status::Ok)
+        txtValore->setText(value.text);
 }
 
 void TfrmServizi::attachFiles()

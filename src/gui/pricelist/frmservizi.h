@@ -41,18 +41,21 @@ protected:
 private:
     void setUpFieldRules();
     void connectCommands();
+    void setUpCommandKeys();
     void setUpHints();
     QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order
     QByteArray buildRecord() const;
     void settleFocusedField();
     void normaliseField(QLineEdit* field);
     bool computeValue();
+    void refreshValue();
 
     void duplicate();
     void save();
     void adjustStock(bool add);
     void attachFiles();
 
+    bool m_stockTyped = false; // txtGiacenza edited since it last lost the focus
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
     CommandOpener<TfrmServizi> m_search;

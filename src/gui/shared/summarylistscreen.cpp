@@ -252,7 +252,7 @@ void SummaryListScreen::fill()
     if (collected.failed)
         Messages::plain(this, kArchiveFailureMessage);
     else if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
-        Messages::warning(this, m_spec.unreadableNotice(collected.unreadable));
+        Messages::noticeOnceShown(this, Messages::Kind::Warning, m_spec.unreadableNotice(collected.unreadable));
 }
 
 void SummaryListScreen::search()

@@ -1,5 +1,7 @@
 #include "gui/widgets/statushints.h"
 
+#include "gui/widgets/commandkeys.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -7,9 +9,16 @@
 
 StatusHints::StatusHints(QLabel* panInfo) : QObject(panInfo), m_panInfo(panInfo) {}
 
+void StatusHints::setKeyLabel(QLabel* keys)
+{
+    m_keys = keys;
+    m_keys->clear();
+}
+
 void StatusHints::add(QWidget* command, const QString& hint)
 {
     m_hints.insert(command, hint);
+    command->setToolTip(CommandKeys::withKeys(hint, command));
     command->setAttribute(Qt::WA_Hover);
     command->installEventFilter(this);
 }
@@ -24,9 +33,10 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event)
 {
     const auto hint = m_hints.constFind(watched);
     if (hint != m_hints.constEnd()) {
-        if (event->type() == QEvent::Enter)
-            showHint(*hint);
-        else if (event->type() == QEvent::Leave)
+        const auto* command = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
+            showHint(*hint, command);
+        else if (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut)
             showHint(QString());
     } else if (event->type() == QEvent::MouseMove &&
                overCommand(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -49,8 +59,10 @@ bool StatusHints::overCommand(QWidget* background, const QPoint& position) const
     return false;
 }
 
-void StatusHints::showHint(const QString& hint)
+void StatusHints::showHint(const QString& hint, const QWidget* command)
 {
     m_panInfo->setText(hint);
     m_showsHint = !hint.isEmpty();
+    if (m_keys)
+        m_keys->setText(command ? CommandKeys::keyText(command) : QString());
 }

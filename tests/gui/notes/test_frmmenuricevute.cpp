@@ -1,6 +1,7 @@
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/widgets/picture.h"
 #include "notesfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void reportLinksLeadToTheirScreens_data();
     void reportLinksLeadToTheirScreens();
     void reportLinksNeedTheirScreens();
+    void linksAndPicturesByKeyboard();
 };
 
 void TestFrmMenuRicevute::proposesTheCurrentYear()
@@ -74,8 +76,8 @@ void TestFrmMenuRicevute::yearMustHaveFourCharacters()
     QLineEdit* year = world.menu.txtAnnoPreventivi;
     year->clear();
     QTest::keyClicks(year, QStringLiteral("2a0"));
-    // Navigation keys other than the left and right arrows are discarded too.
-    QTest::keyClick(year, Qt::Key_Home);
+    // Up and Down are discarded too.
+    QTest::keyClick(year, Qt::Key_Up);
     QTest::keyClicks(year, QStringLiteral(",1 "));
     QCOMPARE(year->text(), QStringLiteral("201"));
     QTest::mouseClick(world.menu.btnApriPreventivi, Qt::LeftButton);
@@ -188,6 +190,42 @@ void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
                                          world.menu.lnkRiepIncassi, world.menu.imgRiepIncassi})
         QVERIFY(!link->isVisible());
     QVERIFY(world.menu.lnkWeb->isVisible());
+}
+
+// Tab goes from the year to the links and pictures in the order they are seen, each framed in orange as in
+// the main menu; Enter or Space follow the framed one.
+void TestFrmMenuRicevute::linksAndPicturesByKeyboard()
+{
+    MenuWorld world;
+    QWidget statisticsScreen;
+    QWidget incomeSummaryScreen;
+    world.menu.setStatisticsScreen(&statisticsScreen);
+    world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
+    world.menu.close();
+    world.openMenu();
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(world.menu.focusWidget(), Qt::Key_Tab);
+        visited << world.menu.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"btnApriPreventivi", "lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida",
+                                   "imgEsci", "txtAnnoPreventivi"}));
+    for (const char* name : {"lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida", "imgEsci"}) {
+        auto* stop = world.menu.findChild<QWidget*>(QString::fromLatin1(name));
+        stop->setFocus(Qt::TabFocusReason);
+        QVERIFY2(showsFocusFrame(stop), name);
+    }
+
+    auto* logo = world.menu.findChild<QWidget*>(QStringLiteral("lnkWeb"));
+    logo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(logo, Qt::Key_Space);
+    QCOMPARE(world.dialogsOpened, QStringList{"TfrmLogo"});
+    QVERIFY(world.menu.isVisible());
+    auto* summary = world.menu.findChild<QWidget*>(QStringLiteral("lnkRiepIncassi"));
+    summary->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(summary, Qt::Key_Return);
+    QVERIFY(!world.menu.isVisible());
+    QVERIFY(incomeSummaryScreen.isVisible());
 }
 
 QTEST_MAIN(TestFrmMenuRicevute)

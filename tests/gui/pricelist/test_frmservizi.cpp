@@ -1,4 +1,5 @@
 #include "pricelistfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
@@ -62,6 +63,11 @@ private slots:
     void hintsAndGuide();
     void openersShowTheirCommands();
     void closingReturnsToTheMainMenuAndShowingStartsBlank();
+    void everyCommandByKeyboard_data();
+    void everyCommandByKeyboard();
+    void toolbarFollowsTheFieldsByTab();
+    void valueFollowsTheStock();
+    void tallScreenIsFilledByTheSections();
 };
 
 void TestFrmServizi::blankCardAsBuilt()
@@ -605,6 +611,105 @@ void TestFrmServizi::closingReturnsToTheMainMenuAndShowingStartsBlank()
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), QString());
     QCOMPARE(card.position(), QString());
     QCOMPARE(card.text("txtValore"), QStringLiteral("0,00"));
+}
+
+void TestFrmServizi::everyCommandByKeyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("outcome"); // dialogs opened, then messages shown
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringList{kDescriptionMissing};
+    QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D) << QStringList{kDuplicateUnsaved};
+    QTest::newRow("Alt+Home") << QKeySequence(Qt::ALT | Qt::Key_Home) << QStringList{kEmpty};
+    QTest::newRow("Alt+PgDown") << QKeySequence(Qt::ALT | Qt::Key_PageDown) << QStringList{kEmpty};
+    QTest::newRow("Ctrl+Shift+A") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)
+                                  << QStringList{"TfrmAllegaCartella"};
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringList{"TfrmGuida"};
+    QTest::newRow("Alt++") << QKeySequence(Qt::ALT | Qt::Key_Plus) << QStringList{"TfrmGiacenza"};
+    QTest::newRow("Alt+-") << QKeySequence(Qt::ALT | Qt::Key_Minus) << QStringList{"TfrmGiacenza"};
+    // The search, the list, the print and the export are wired in by start-up: without them their keys
+    // do nothing, as their commands are not shown.
+    QTest::newRow("Ctrl+F unwired") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{};
+}
+
+void TestFrmServizi::everyCommandByKeyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, outcome);
+    PriceListWorld w;
+    Card card;
+    QLineEdit* typing = card.get("txtTipologia");
+    typing->setFocus();
+    QTest::keyClicks(typing, "Lavaggio");
+    QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
+    QStringList seen = w.dialogsOpened;
+    for (const Shown& shown : w.shown)
+        seen.append(shown.text);
+    QCOMPARE(seen, outcome);
+
+    // Once wired in, the search opens by its keys.
+    int searches = 0;
+    card.screen.setSearchOpener([&](TfrmServizi*) { ++searches; });
+    QTest::keyClick(typing, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(searches, 1);
+}
+
+// After the last field Tab goes along the toolbar, each command framed in orange; Enter runs the framed one.
+void TestFrmServizi::toolbarFollowsTheFieldsByTab()
+{
+    PriceListWorld w;
+    Card card;
+    card.get("txtOrdine")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdFile", "cmdPrimo", "cmdIndietro",
+                                   "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci"}));
+    auto* save = card.get<QToolButton>("cmdSalva");
+    save->setFocus(Qt::TabFocusReason);
+    QVERIFY(showsFocusFrame(save));
+    card.get("txtDescrizione")->setText("Camicia");
+    QTest::keyClick(save, Qt::Key_Return);
+    QCOMPARE(w.last(), (Shown{Kind::Information, kInserted}));
+    QCOMPARE(QApplication::focusWidget(), save);
+}
+
+// The value is cost x stock as soon as the stock changes, by the stock window or by typing.
+void TestFrmServizi::valueFollowsTheStock()
+{
+    PriceListWorld w;
+    Card card;
+    card.type("txtCosto", "2,5");
+    card.type("txtGiacenza", "4");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("10,00"));
+    w.onDialog = [&](QDialog* dialog) {
+        auto* window = qobject_cast<TfrmGiacenza*>(dialog);
+        window->txtAggiunta->setText("16");
+        window->btnAggiorna->click();
+        return window->result();
+    };
+    card.click("btnSottrai");
+    QCOMPARE(card.text("txtGiacenza"), QStringLiteral("-12"));
+    QCOMPARE(card.text("txtValore"), QStringLiteral("-30,00"));
+    // Cancelled, the window changes neither.
+    w.onDialog = {};
+    card.click("btnAggiungi");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("-30,00"));
+}
+
+void TestFrmServizi::tallScreenIsFilledByTheSections()
+{
+    PriceListWorld w;
+    Card card;
+    card.screen.setWindowState(Qt::WindowNoState);
+    card.screen.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    QWidget* last = card.get("txtOrdine");
+    QWidget* status = card.get<QLabel>("panInfo");
+    const int gap =
+        status->mapTo(&card.screen, QPoint(0, 0)).y() - last->mapTo(&card.screen, QPoint(0, last->height())).y();
+    QVERIFY2(gap < 80, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(TestFrmServizi)
