@@ -376,19 +376,25 @@ QWidget* TfrmRicevuteForm::buildFooter(QWidget* sheet)
     txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotale->setMinimumHeight(30);
 
+    // The pick-up date and time one above the other, the total on the right: narrow enough to leave the price
+    // list its whole lines on a 1366 wide screen.
+    auto* pickUp = new QGridLayout;
+    pickUp->setHorizontalSpacing(8);
+    pickUp->setVerticalSpacing(4);
+    pickUp->addWidget(caption(QStringLiteral("Data prevista per ritiro:"), box, QStringLiteral("titDataRitiro")), 0, 0);
+    pickUp->addWidget(txtDataRitiro, 0, 1);
+    pickUp->addWidget(impDataRitiro, 0, 2);
+    pickUp->addWidget(caption(QStringLiteral("Ora prevista per ritiro:"), box, QStringLiteral("titOraRitiro")), 1, 0);
+    pickUp->addWidget(txtOraRitiro, 1, 1, Qt::AlignLeft);
+
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 2, 0, 0);
     row->setSpacing(8);
-    row->addWidget(caption(QStringLiteral("Data prevista per ritiro:"), box, QStringLiteral("titDataRitiro")));
-    row->addWidget(txtDataRitiro);
-    row->addWidget(impDataRitiro);
-    row->addSpacing(16);
-    row->addWidget(caption(QStringLiteral("Ora prevista per ritiro:"), box, QStringLiteral("titOraRitiro")));
-    row->addWidget(txtOraRitiro);
-    row->addStretch();
-    row->addWidget(btnTotale);
-    row->addWidget(caption(QStringLiteral("Totale \u20AC"), box, QStringLiteral("titTotale")));
-    row->addWidget(txtTotale);
+    row->addLayout(pickUp);
+    row->addStretch(1);
+    row->addWidget(btnTotale, 0, Qt::AlignVCenter);
+    row->addWidget(caption(QStringLiteral("Totale \u20AC"), box, QStringLiteral("titTotale")), 0, Qt::AlignVCenter);
+    row->addWidget(txtTotale, 0, Qt::AlignVCenter);
     return box;
 }
 

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -40,6 +42,18 @@ QSize fileDialogSize(const QWidget* parent)
     return wanted.boundedTo(screen->availableGeometry().size() * 0.9);
 }
 
+// Size, kind and date as wide as their texts, the name taking the rest (Qt's own widths cut "Dimensioni").
+void showWholeColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 // Once a dialog is gone its owner's window takes the keyboard back; without a window manager that does it,
 // the keys would otherwise go nowhere.
 void returnToOwner(QWidget* owner)
@@ -68,6 +82,7 @@ QString openFileName(QWidget* parent, const QString& title, const QString& folde
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.resize(fileDialogSize(parent));
+    showWholeColumns(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     returnToOwner(parent);
     return accepted ? dialog.selectedFiles().constFirst() : QString();

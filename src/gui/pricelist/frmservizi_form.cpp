@@ -65,7 +65,9 @@ QFrame* section(const QString& picture, const QString& title, QGridLayout* grid)
     grid->setVerticalSpacing(10);
     // The captions of the three sections line up in one column.
     grid->setColumnMinimumWidth(0, kCaptionWidth);
-    // On a tall screen each row takes a share of the height the window has to spare.
+    // On a tall screen each row takes a share of the height the window has to spare, its controls in the middle.
+    for (int item = 0; item < grid->count(); ++item)
+        grid->itemAt(item)->setAlignment(Qt::AlignVCenter);
     for (int row = 0; row < grid->rowCount(); ++row)
         grid->setRowStretch(row, 1);
     column->addLayout(grid, 1);

@@ -114,7 +114,7 @@ void LinkLabel::setFocusable(bool focusable)
 {
     setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     const int room = focusable ? kFocusWidth + 4 : 0;
-    setContentsMargins(room, room / 2, room, room / 2);
+    setContentsMargins(room, room * 3 / 4, room, room * 3 / 4);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
