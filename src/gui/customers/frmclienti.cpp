@@ -99,31 +99,14 @@ void TfrmClienti::setUpFieldRules()
 // running the framed command. Esc closes nothing here: a card in progress is never lost by a key.
 void TfrmClienti::setUpCommandKeys()
 {
-    using namespace CommandKeys;
-    const QList<QPair<QAbstractButton*, QKeySequence>> keys{
-        {cmdNuovo, kNew},
-        {cmdDuplica, kDuplicate},
-        {cmdFile, kAttach},
-        {cmdSalva, kSave},
-        {cmdTrova, kFind},
-        {cmdAnteprima, kPreview},
-        {cmdStampa, kPrint},
-        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-        {cmdRicontatta, kList},
-        {cmdEsporta, kExport},
-        {cmdGuida, kGuide},
-        {cmdPrimo, kFirst},
-        {cmdIndietro, kPrevious},
-        {cmdAvanti, kNext},
-        {cmdUltimo, kLast},
-        {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
-        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},
-        {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
-        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},
-        {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
+    CommandKeys::bindCardCommands(this, cmdRicontatta);
+    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
+        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},          {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},       {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
     };
-    for (const auto& [command, sequence] : keys)
-        CommandKeys::bind(command, sequence);
+    for (const auto& [command, keys] : ownKeys)
+        CommandKeys::bind(command, keys);
     const QList<QAbstractButton*> commands{cmdNuovo,  cmdDuplica,  cmdFile,       cmdSalva,   cmdTrova, cmdAnteprima,
                                            cmdStampa, cmdPDF,      cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci,
                                            cmdPrimo,  cmdIndietro, cmdAvanti,     cmdUltimo};

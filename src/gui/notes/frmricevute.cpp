@@ -180,22 +180,9 @@ QList<QAbstractButton*> TfrmRicevute::toolbarCommands() const
 // chosen item, as a double click does. Esc closes nothing here: a note in progress is never lost by a key.
 void TfrmRicevute::setUpCommandKeys()
 {
-    using namespace CommandKeys;
-    const QList<QPair<QAbstractButton*, QKeySequence>> keys{
-        {cmdNuovo, kNew},
-        {cmdDuplica, kDuplicate},
-        {cmdSalva, kSave},
-        {cmdTrova, kFind},
-        {cmdAnteprima, kPreview},
-        {cmdStampa, kPrint},
-        {cmdPrimo, kFirst},
-        {cmdIndietro, kPrevious},
-        {cmdAvanti, kNext},
-        {cmdUltimo, kLast},
-        {cmdEsporta, kExport},
-        {cmdDaSaldare, kList},
+    CommandKeys::bindCardCommands(this, cmdDaSaldare);
+    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
         {cmdScaduti, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
-        {cmdGuida, kGuide},
         {impCliente, QKeySequence(Qt::ALT | Qt::Key_C)},
         {impData, QKeySequence(Qt::ALT | Qt::Key_O)},
         {impDataRitiro, QKeySequence(Qt::ALT | Qt::Key_R)},
@@ -203,8 +190,8 @@ void TfrmRicevute::setUpCommandKeys()
         {btnTotale, QKeySequence(Qt::ALT | Qt::Key_T)},
         {btnAggiungiVoce, QKeySequence(Qt::ALT | Qt::Key_A)},
     };
-    for (const auto& [command, sequence] : keys)
-        CommandKeys::bind(command, sequence);
+    for (const auto& [command, keys] : ownKeys)
+        CommandKeys::bind(command, keys);
     CommandKeys::makeTabStops(toolbarCommands() + QList<QAbstractButton*>{btnTotale, btnAggiungiVoce});
     // After the price list's button Tab goes along the toolbar, from left to right, and round to the laundry
     // lines.

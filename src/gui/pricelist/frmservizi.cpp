@@ -163,27 +163,14 @@ void TfrmServizi::connectCommands()
 // the framed command. Esc closes nothing here: a card in progress is never lost by a key.
 void TfrmServizi::setUpCommandKeys()
 {
-    using namespace CommandKeys;
-    const QList<QPair<QAbstractButton*, QKeySequence>> keys{
-        {cmdNuovo, kNew},
-        {cmdDuplica, kDuplicate},
-        {cmdSalva, kSave},
-        {cmdTrova, kFind},
-        {cmdFile, kAttach},
-        {cmdStampa, kPrint},
-        {cmdPrimo, kFirst},
-        {cmdIndietro, kPrevious},
-        {cmdAvanti, kNext},
-        {cmdUltimo, kLast},
-        {cmdEsporta, kExport},
-        {cmdSottoscorta, kList},
-        {cmdGuida, kGuide},
+    CommandKeys::bindCardCommands(this, cmdSottoscorta);
+    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
         {btnAggiungi, QKeySequence(Qt::ALT | Qt::Key_Plus)},
         {btnSottrai, QKeySequence(Qt::ALT | Qt::Key_Minus)},
         {btnValore, QKeySequence(Qt::ALT | Qt::Key_V)},
     };
-    for (const auto& [command, sequence] : keys)
-        CommandKeys::bind(command, sequence);
+    for (const auto& [command, keys] : ownKeys)
+        CommandKeys::bind(command, keys);
     const QList<QAbstractButton*> toolbar{cmdNuovo,   cmdDuplica,     cmdSalva,    cmdTrova,  cmdFile,
                                           cmdStampa,  cmdPrimo,       cmdIndietro, cmdAvanti, cmdUltimo,
                                           cmdEsporta, cmdSottoscorta, cmdGuida,    cmdEsci};

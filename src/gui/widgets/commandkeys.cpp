@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 constexpr char kKeysProperty[] = "commandKeys";
@@ -71,6 +73,21 @@ void bind(QAbstractButton* command, const QKeySequence& keys)
     });
     if (!command->toolTip().isEmpty())
         command->setToolTip(withKeys(command->toolTip(), command));
+}
+
+void bindCardCommands(QWidget* screen, QAbstractButton* list)
+{
+    const std::pair<const char*, const QKeySequence&> shared[] = {
+        {"cmdNuovo", kNew},         {"cmdDuplica", kDuplicate}, {"cmdSalva", kSave},     {"cmdTrova", kFind},
+        {"cmdAnteprima", kPreview}, {"cmdStampa", kPrint},      {"cmdPrimo", kFirst},    {"cmdIndietro", kPrevious},
+        {"cmdAvanti", kNext},       {"cmdUltimo", kLast},       {"cmdEsporta", kExport}, {"cmdFile", kAttach},
+        {"cmdGuida", kGuide},
+    };
+    for (const auto& [name, keys] : shared) {
+        if (auto* command = screen->findChild<QAbstractButton*>(QLatin1String(name)))
+            bind(command, keys);
+    }
+    bind(list, kList);
 }
 
 QString keyText(const QWidget* command)

@@ -29,6 +29,11 @@ inline const QKeySequence kList{Qt::CTRL | Qt::Key_R}; // the screen's own summa
 inline const QKeySequence kAttach{Qt::CTRL | Qt::SHIFT | Qt::Key_A};
 inline const QKeySequence kGuide{Qt::Key_F1};
 
+// Binds the shared keys to the commands of `screen` that bear the names every card screen gives them
+// (cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPrimo, cmdIndietro, cmdAvanti,
+// cmdUltimo, cmdEsporta, cmdFile, cmdGuida), and kList to `list`, the screen's own summary list.
+void bindCardCommands(QWidget* screen, QAbstractButton* list);
+
 // Binds `keys` to `command` within the command's window. The keys do nothing while the command is hidden
 // or disabled, or while another window (a dialog the screen opened) has the keyboard.
 void bind(QAbstractButton* command, const QKeySequence& keys);

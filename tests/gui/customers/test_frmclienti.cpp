@@ -866,11 +866,7 @@ void TestFrmClienti::everyCommandByKeyboard()
     typing->setFocus();
     QTest::keyClicks(typing, "Roma");
     QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
-    QStringList seen = f.dialogsOpened;
-    for (const Shown& shown : f.shown)
-        seen.append(shown.text);
-    seen += f.opened;
-    QCOMPARE(seen, outcome);
+    QCOMPARE(f.outcome(), outcome);
 }
 
 // After the last field Tab goes down the command column and along the arrows, each framed in orange.

@@ -28,6 +28,20 @@ struct MenuWorld : NotesWorld
     }
 };
 
+// The statistics and income summary screens behind the menu's links, registered and shown anew.
+struct ReportScreens
+{
+    explicit ReportScreens(MenuWorld& world)
+    {
+        world.menu.setStatisticsScreen(&statistics);
+        world.menu.setIncomeSummaryScreen(&incomeSummary);
+        world.menu.close();
+        world.openMenu();
+    }
+    QWidget statistics;
+    QWidget incomeSummary;
+};
+
 void clickPicture(QWidget* picture)
 {
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
@@ -164,20 +178,15 @@ void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
     QFETCH(QString, memory);
     QFETCH(bool, statistics);
     MenuWorld world;
-    QWidget statisticsScreen;
-    QWidget incomeSummaryScreen;
-    world.menu.setStatisticsScreen(&statisticsScreen);
-    world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
-    world.menu.close();
-    world.openMenu();
+    ReportScreens reports(world);
     QCOMPARE(world.menu.lnkStatistiche->text(), QStringLiteral("Grafici statistici incassi"));
     QCOMPARE(world.menu.lnkRiepIncassi->text(), QStringLiteral("Riepilogo incassi per intervalli"));
 
     clickPicture(world.menu.findChild<QWidget*>(control));
     QCOMPARE(world.menu.lblMemory->text(), memory);
     QVERIFY(!world.menu.isVisible());
-    QCOMPARE(statisticsScreen.isVisible(), statistics);
-    QCOMPARE(incomeSummaryScreen.isVisible(), !statistics);
+    QCOMPARE(reports.statistics.isVisible(), statistics);
+    QCOMPARE(reports.incomeSummary.isVisible(), !statistics);
     QVERIFY(!world.editor.isVisible());
     QVERIFY(!world.mainMenu.isVisible());
     QCOMPARE(world.editor.archivePath(), QString());
@@ -197,12 +206,7 @@ void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
 void TestFrmMenuRicevute::linksAndPicturesByKeyboard()
 {
     MenuWorld world;
-    QWidget statisticsScreen;
-    QWidget incomeSummaryScreen;
-    world.menu.setStatisticsScreen(&statisticsScreen);
-    world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
-    world.menu.close();
-    world.openMenu();
+    ReportScreens reports(world);
     QStringList visited;
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(world.menu.focusWidget(), Qt::Key_Tab);
@@ -225,7 +229,7 @@ void TestFrmMenuRicevute::linksAndPicturesByKeyboard()
     summary->setFocus(Qt::TabFocusReason);
     QTest::keyClick(summary, Qt::Key_Return);
     QVERIFY(!world.menu.isVisible());
-    QVERIFY(incomeSummaryScreen.isVisible());
+    QVERIFY(reports.incomeSummary.isVisible());
 }
 
 QTEST_MAIN(TestFrmMenuRicevute)

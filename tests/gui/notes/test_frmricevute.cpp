@@ -772,10 +772,7 @@ void TestFrmRicevute::everyCommandByKeyboard()
     QLineEdit* typing = world.field(QStringLiteral("txtCliRigo02"));
     typing->setFocus();
     QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
-    QStringList seen = world.dialogsOpened;
-    for (const Shown& shown : world.shown)
-        seen.append(shown.text);
-    QCOMPARE(seen, outcome);
+    QCOMPARE(world.outcome(), outcome);
 
     // The small commands without a window change the note at once.
     world.field(QStringLiteral("txtData"))->clear();

@@ -641,10 +641,7 @@ void TestFrmServizi::everyCommandByKeyboard()
     typing->setFocus();
     QTest::keyClicks(typing, "Lavaggio");
     QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
-    QStringList seen = w.dialogsOpened;
-    for (const Shown& shown : w.shown)
-        seen.append(shown.text);
-    QCOMPARE(seen, outcome);
+    QCOMPARE(w.outcome(), outcome);
 
     // Once wired in, the search opens by its keys.
     int searches = 0;
