@@ -7,8 +7,8 @@ class QLabel;
 class QPoint;
 class QWidget;
 
-// The status line of a screen: a one-line hint for the command under the mouse, or with the keyboard
-// focus, emptied when the mouse leaves it or moves over the background. A command's hint is also its
+// The status line of a screen: a one-line hint for the command under the mouse, or reached by Tab,
+// emptied when the mouse leaves it or moves over the background. A command's hint is also its
 // tooltip; the keys bound to it (CommandKeys) follow the hint in the tooltip and show in the key label
 // beside the status line, so the hint's own text stays as it is.
 class StatusHints : public QObject
@@ -34,5 +34,6 @@ private:
     QLabel* m_panInfo;
     QLabel* m_keys = nullptr;
     QHash<QObject*, QString> m_hints;
-    bool m_showsHint = false; // the line holds a command's hint, not the screen's own text
+    bool m_showsHint = false;            // the line holds a command's hint, not the screen's own text
+    const QWidget* m_shownFor = nullptr; // the command whose hint the line holds, when known
 };
