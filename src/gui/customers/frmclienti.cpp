@@ -100,21 +100,18 @@ void TfrmClienti::setUpFieldRules()
 void TfrmClienti::setUpCommandKeys()
 {
     CommandKeys::bindCardCommands(this, cmdRicontatta);
-    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
-        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
-        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},          {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
-        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},       {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
-    };
-    for (const auto& [command, keys] : ownKeys)
-        CommandKeys::bind(command, keys);
-    const QList<QAbstractButton*> commands{cmdNuovo,  cmdDuplica,  cmdFile,       cmdSalva,   cmdTrova, cmdAnteprima,
-                                           cmdStampa, cmdPDF,      cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci,
-                                           cmdPrimo,  cmdIndietro, cmdAvanti,     cmdUltimo};
-    CommandKeys::makeTabStops(commands);
-    QList<QWidget*> order{txtNote};
-    for (QAbstractButton* command : commands)
-        order.append(command);
-    EnterChain::tabOrder(order);
+    CommandKeys::bind({
+        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},
+        {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},
+        {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
+    });
+    CommandKeys::makeTabStops({cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPDF,
+                               cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti,
+                               cmdUltimo},
+                              txtNote);
 }
 
 void TfrmClienti::connectCommands()

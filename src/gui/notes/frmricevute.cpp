@@ -181,7 +181,7 @@ QList<QAbstractButton*> TfrmRicevute::toolbarCommands() const
 void TfrmRicevute::setUpCommandKeys()
 {
     CommandKeys::bindCardCommands(this, cmdDaSaldare);
-    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
+    CommandKeys::bind({
         {cmdScaduti, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
         {impCliente, QKeySequence(Qt::ALT | Qt::Key_C)},
         {impData, QKeySequence(Qt::ALT | Qt::Key_O)},
@@ -189,16 +189,11 @@ void TfrmRicevute::setUpCommandKeys()
         {impNumerazione, QKeySequence(Qt::ALT | Qt::Key_N)},
         {btnTotale, QKeySequence(Qt::ALT | Qt::Key_T)},
         {btnAggiungiVoce, QKeySequence(Qt::ALT | Qt::Key_A)},
-    };
-    for (const auto& [command, keys] : ownKeys)
-        CommandKeys::bind(command, keys);
-    CommandKeys::makeTabStops(toolbarCommands() + QList<QAbstractButton*>{btnTotale, btnAggiungiVoce});
+    });
+    CommandKeys::makeTabStops({btnTotale, btnAggiungiVoce});
     // After the price list's button Tab goes along the toolbar, from left to right, and round to the laundry
     // lines.
-    QList<QWidget*> order{btnAggiungiVoce};
-    for (QAbstractButton* command : toolbarCommands())
-        order << command;
-    EnterChain::tabOrder(order);
+    CommandKeys::makeTabStops(toolbarCommands(), btnAggiungiVoce);
     EnterChain::onEnter(lstRecords, [this] { addSelectedItem(); });
 }
 

@@ -164,21 +164,15 @@ void TfrmServizi::connectCommands()
 void TfrmServizi::setUpCommandKeys()
 {
     CommandKeys::bindCardCommands(this, cmdSottoscorta);
-    const QList<QPair<QAbstractButton*, QKeySequence>> ownKeys{
+    CommandKeys::bind({
         {btnAggiungi, QKeySequence(Qt::ALT | Qt::Key_Plus)},
         {btnSottrai, QKeySequence(Qt::ALT | Qt::Key_Minus)},
         {btnValore, QKeySequence(Qt::ALT | Qt::Key_V)},
-    };
-    for (const auto& [command, keys] : ownKeys)
-        CommandKeys::bind(command, keys);
-    const QList<QAbstractButton*> toolbar{cmdNuovo,   cmdDuplica,     cmdSalva,    cmdTrova,  cmdFile,
-                                          cmdStampa,  cmdPrimo,       cmdIndietro, cmdAvanti, cmdUltimo,
-                                          cmdEsporta, cmdSottoscorta, cmdGuida,    cmdEsci};
-    CommandKeys::makeTabStops(toolbar + QList<QAbstractButton*>{btnAggiungi, btnSottrai, btnValore});
-    QList<QWidget*> order{txtOrdine};
-    for (QAbstractButton* command : toolbar)
-        order.append(command);
-    EnterChain::tabOrder(order);
+    });
+    CommandKeys::makeTabStops({btnAggiungi, btnSottrai, btnValore});
+    CommandKeys::makeTabStops({cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdStampa, cmdPrimo, cmdIndietro,
+                               cmdAvanti, cmdUltimo, cmdEsporta, cmdSottoscorta, cmdGuida, cmdEsci},
+                              txtOrdine);
 }
 
 void TfrmServizi::setUpHints()

@@ -1,5 +1,7 @@
 #include "gui/widgets/commandkeys.h"
 
+#include "gui/widgets/enterchain.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -8,8 +10,6 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QVariant>
-
-#include <utility>
 
 namespace {
 
@@ -75,6 +75,12 @@ void bind(QAbstractButton* command, const QKeySequence& keys)
         command->setToolTip(withKeys(command->toolTip(), command));
 }
 
+void bind(const QList<Binding>& bindings)
+{
+    for (const auto& [command, keys] : bindings)
+        bind(command, keys);
+}
+
 void bindCardCommands(QWidget* screen, QAbstractButton* list)
 {
     const std::pair<const char*, const QKeySequence&> shared[] = {
@@ -121,13 +127,20 @@ QLabel* makeKeyLabel(QWidget* parent)
     return label;
 }
 
-void makeTabStops(const QList<QAbstractButton*>& commands)
+void makeTabStops(const QList<QAbstractButton*>& commands, QWidget* after)
 {
+    QList<QWidget*> order;
+    if (after)
+        order.append(after);
     for (QAbstractButton* command : commands) {
         if (command->focusPolicy() == Qt::NoFocus)
             command->setFocusPolicy(Qt::TabFocus);
         new KeyRunner(command);
+        order.append(command);
     }
+    // Only now: Qt keeps no tab order for a widget that takes no focus.
+    if (after)
+        EnterChain::tabOrder(order);
 }
 
 } // namespace CommandKeys

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -37,6 +39,8 @@ void bindCardCommands(QWidget* screen, QAbstractButton* list);
 // Binds `keys` to `command` within the command's window. The keys do nothing while the command is hidden
 // or disabled, or while another window (a dialog the screen opened) has the keyboard.
 void bind(QAbstractButton* command, const QKeySequence& keys);
+using Binding = std::pair<QAbstractButton*, QKeySequence>;
+void bind(const QList<Binding>& bindings);
 
 // The keys bound to `command` as the user reads them ("Ctrl+S"); empty when none are bound.
 QString keyText(const QWidget* command);
@@ -54,6 +58,7 @@ QLabel* makeKeyLabel(QWidget* parent);
 
 // The commands take the focus by Tab (a picture command clicked with the mouse still leaves it where it
 // is), show the focus frame of the style sheet while they have it, and run on Enter or Space as by run().
-void makeTabStops(const QList<QAbstractButton*>& commands);
+// With `after`, Tab reaches them from there, in the order given.
+void makeTabStops(const QList<QAbstractButton*>& commands, QWidget* after = nullptr);
 
 } // namespace CommandKeys
