@@ -54,24 +54,23 @@ void showWholeColumns(QFileDialog& dialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
-// Once a dialog is gone its owner's window takes the keyboard back; without a window manager that does it,
-// the keys would otherwise go nowhere.
-void returnToOwner(QWidget* owner)
+} // namespace
+
+namespace Dialogs {
+
+// Without a window manager that does it, the keys would otherwise go nowhere.
+void returnKeyboardTo(QWidget* owner)
 {
     if (owner && owner->window()->isVisible())
         owner->window()->activateWindow();
 }
-
-} // namespace
-
-namespace Dialogs {
 
 int exec(QDialog* dialog)
 {
     if (handlers().exec)
         return handlers().exec(dialog);
     const int result = dialog->exec();
-    returnToOwner(dialog->parentWidget());
+    returnKeyboardTo(dialog->parentWidget());
     return result;
 }
 
@@ -84,7 +83,7 @@ QString openFileName(QWidget* parent, const QString& title, const QString& folde
     dialog.resize(fileDialogSize(parent));
     showWholeColumns(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    returnToOwner(parent);
+    returnKeyboardTo(parent);
     return accepted ? dialog.selectedFiles().constFirst() : QString();
 }
 
@@ -95,7 +94,7 @@ bool print(QWidget* parent, QPrinter* printer, int copies)
         return handlers().print(printer);
     QPrintDialog dialog(printer, parent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    returnToOwner(parent);
+    returnKeyboardTo(parent);
     return accepted;
 }
 
@@ -112,7 +111,7 @@ bool inputText(QWidget* parent, const QString& title, const QString& prompt, QSt
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setMinimumWidth(titleBarWidth(title));
     const bool ok = dialog.exec() == QDialog::Accepted;
-    returnToOwner(parent);
+    returnKeyboardTo(parent);
     if (ok)
         *value = dialog.textValue();
     return ok;

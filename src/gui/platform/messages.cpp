@@ -1,5 +1,7 @@
 #include "gui/platform/messages.h"
 
+#include "gui/platform/dialogs.h"
+
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,7 +60,9 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text)
         return responder()(kind, text);
     QMessageBox box(iconFor(kind), QStringLiteral("Brisella"), displayText(text), buttonsFor(kind), parent);
     box.setDefaultButton(kind == Messages::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    Dialogs::returnKeyboardTo(parent);
+    return yes;
 }
 
 // Waits for the first time a window is on screen, then gives its notice.

@@ -3,7 +3,6 @@
 #include "gui/widgets/enterchain.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,11 +109,14 @@ QString withKeys(const QString& hint, const QWidget* command)
     return hint.endsWith(named) ? hint : hint + named;
 }
 
+// The window's own focus widget, not the application's: a message box the command showed may have just
+// closed, and the window may not have the keyboard back yet.
 void run(QAbstractButton* command)
 {
-    const QPointer<QWidget> before = QApplication::focusWidget();
+    QWidget* window = command->window();
+    const QPointer<QWidget> before = window->focusWidget();
     command->click();
-    if (before && before->isVisible() && isOutOfSight(QApplication::focusWidget()))
+    if (before && before->isVisible() && isOutOfSight(window->focusWidget()))
         before->setFocus(Qt::OtherFocusReason);
 }
 

@@ -824,6 +824,10 @@ void TestFrmRicevute::toolbarByTabWithAFocusFrame()
     QCOMPARE(world.editor.focusWidget(), amount);
     QTest::keyClick(amount, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("2"));
+    // A save refused for a missing field leaves the keyboard on that field.
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtCliRigo01")));
 }
 
 void TestFrmRicevute::archiveFailures()
