@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pricelist/pricecard.h"
 #include "gui/pricelist/frmservizi_form.h"
 #include "gui/widgets/cardscreen.h"
 #include "gui/widgets/commandopener.h"
@@ -49,6 +50,8 @@ private:
     void normaliseField(QLineEdit* field);
     bool computeValue();
     void refreshValue();
+    enum class Telling { Now, Later };
+    QString settledNumber(int recordField, const QString& text, Telling telling);
 
     void duplicate();
     void save();
