@@ -6,19 +6,18 @@
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/notes/frmanteprimaricevuta.h"
 #include "gui/notes/frmcalendario.h"
+#include "gui/notes/frmlogo.h"
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/frmricevute.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/shell.h"
+#include "gui/notes/frmstamparicevuta.h"
 #include "gui/pricelist/frmgiacenza.h"
 #include "gui/pricelist/frmservizi.h"
-#include "gui/print/frmanteprimaricevuta.h"
-#include "gui/print/frmlogo.h"
-#include "gui/print/frmstamparicevuta.h"
+#include "gui/print/reportpreview.h"
 #include "gui/reports/frmmenurieplavoro.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 #include "support/guitestbase.h"
 #include "support/testfolder.h"
 
@@ -49,8 +48,12 @@ const QMap<QString, Maker>& windows()
         {"TfrmPartitaIva", plain<TfrmPartitaIva>()},
         {"TfrmCarta", plain<TfrmCarta>()},
         {"TfrmIban", plain<TfrmIban>()},
-        {"TfrmCalendario", [](TfrmRicevute* editor) { return std::make_unique<TfrmCalendario>(editor); }},
-        {"TfrmNumerazione", [](TfrmRicevute* editor) { return std::make_unique<TfrmNumerazione>(editor); }},
+        {"TfrmCalendario",
+         [](TfrmRicevute* editor) {
+             return std::make_unique<TfrmCalendario>(TfrmCalendario::DateField::Issue, editor);
+         }},
+        {"TfrmNumerazione",
+         [](TfrmRicevute* editor) { return std::make_unique<TfrmNumerazione>(Caller::NoteEditor, editor); }},
         {"TfrmStampaRicevuta",
          [](TfrmRicevute*) { return std::make_unique<TfrmStampaRicevuta>(NoteSheetData(), nullptr); }},
         {"TfrmAnteprimaRicevuta",
@@ -145,9 +148,7 @@ void TestEscape::applicationScreensKeepTheirWorkOnEscape()
     QFETCH(QString, field);
     TestFolder folder;
     TestSeams messages;
-    QWidget mainMenu;
-    Shell::setMainMenu(&mainMenu);
-    std::unique_ptr<QWidget> application;
+    std::unique_ptr<ApplicationScreen> application;
     if (screen == "TfrmRicevute") {
         auto editor = std::make_unique<TfrmRicevute>();
         editor->openYear(QStringLiteral("2016"));
@@ -159,6 +160,8 @@ void TestEscape::applicationScreensKeepTheirWorkOnEscape()
     } else {
         application = std::make_unique<TfrmMenuRiepLavoro>();
     }
+    int closed = 0;
+    connect(application.get(), &ApplicationScreen::closed, application.get(), [&] { ++closed; });
     application->show();
     QApplication::setActiveWindow(application.get());
     QVERIFY(QTest::qWaitForWindowActive(application.get()));
@@ -169,7 +172,7 @@ void TestEscape::applicationScreensKeepTheirWorkOnEscape()
     QTest::keyClick(typing, Qt::Key_Escape);
     QTest::keyClick(application.get(), Qt::Key_Escape);
     QVERIFY(application->isVisible());
-    QVERIFY(!mainMenu.isVisible());
+    QCOMPARE(closed, 0);
     QCOMPARE(typing->text(), QStringLiteral("Rossi"));
     QVERIFY(messages.shown.isEmpty());
 }

@@ -3,10 +3,10 @@
 #include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/guide.h"
 #include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -62,7 +62,7 @@ private slots:
     void attachmentsInServiziMode();
     void enterRingTabOrderAndFrames();
     void hintsAndGuide();
-    void openersShowTheirCommands();
+    void commandsOpenTheirScreens();
     void closingReturnsToTheMainMenuAndShowingStartsBlank();
     void everyCommandByKeyboard_data();
     void everyCommandByKeyboard();
@@ -461,10 +461,12 @@ void TestFrmServizi::stockAdjustmentBothWays()
     bool apply = true;
     w.onDialog = [&](QDialog* dialog) {
         auto* window = qobject_cast<TfrmGiacenza*>(dialog);
-        prepared = {window->lblAggiunta->text(), window->txtGiacenza->text(), window->txtAggiunta->text(),
-                    window->txtTotale->text()};
-        window->txtAggiunta->setText(quantity);
-        (apply ? window->btnAggiorna : window->btnChiudi)->click();
+        prepared = {
+            window->findChild<QLabel*>("lblAggiunta")->text(), window->findChild<QLineEdit*>("txtGiacenza")->text(),
+            window->findChild<QLineEdit*>("txtAggiunta")->text(), window->findChild<QLineEdit*>("txtTotale")->text()};
+        window->findChild<QLineEdit*>("txtAggiunta")->setText(quantity);
+        (apply ? window->findChild<QPushButton*>("btnAggiorna") : window->findChild<QPushButton*>("btnChiudi"))
+            ->click();
         return window->result();
     };
     card.click("btnAggiungi");
@@ -502,9 +504,9 @@ void TestFrmServizi::attachmentsInServiziMode()
     QStringList seen;
     w.onDialog = [&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        seen = {screen->lblMemory->text(), screen->txtFile02->text()};
-        screen->txtDesc01->setText("Foto");
-        screen->btnApplica->click();
+        seen = {screen->findChild<QLabel*>("lblMemory")->text(), screen->findChild<QLineEdit*>("txtFile02")->text()};
+        screen->findChild<QLineEdit*>("txtDesc01")->setText("Foto");
+        screen->findChild<QPushButton*>("btnApplica")->click();
         return screen->result();
     };
     card.click("cmdFile");
@@ -595,7 +597,7 @@ void TestFrmServizi::hintsAndGuide()
     QString title, text;
     w.onDialog = [&](QDialog* dialog) {
         auto* guide = qobject_cast<TfrmGuida*>(dialog);
-        title = guide->lblTitolo->text();
+        title = guide->findChild<QLabel*>("lblTitolo")->text();
         text = guide->guideText();
         return int(QDialog::Accepted);
     };
@@ -608,39 +610,37 @@ void TestFrmServizi::hintsAndGuide()
                                            "diverse tariffe applicate dalla lavanderia allo stesso prodotto o "
                                            "servizio nei vari periodi dell'anno."));
     QVERIFY(paragraphs[6].endsWith("esportato in un foglio di Excel."));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList), paragraphs);
+    QCOMPARE(PriceListGuide::section().paragraphs, paragraphs);
 }
 
-void TestFrmServizi::openersShowTheirCommands()
+void TestFrmServizi::commandsOpenTheirScreens()
 {
     PriceListWorld w;
     Card card;
     const QList<const char*> commands = {"cmdTrova", "cmdSottoscorta", "cmdStampa", "cmdEsporta"};
-    for (const char* name : commands)
-        QVERIFY(card.get<QToolButton>(name)->isHidden());
-
-    QStringList calls;
-    card.screen.setSearchOpener([&](TfrmServizi* opener) { calls << "trova" << opener->txtPrezzo->text(); });
-    card.screen.setLowStockListOpener([&](TfrmServizi*) { calls << "sottoscorta"; });
-    card.screen.setPrintOpener([&](TfrmServizi*) { calls << "stampa"; });
-    card.screen.setExportOpener([&](TfrmServizi*) { calls << "esporta"; });
-    for (const char* name : commands)
-        QVERIFY(!card.get<QToolButton>(name)->isHidden());
+    QString priceWhenOpened;
+    w.onDialog = [&](QDialog*) {
+        priceWhenOpened = card.text("txtPrezzo");
+        return int(QDialog::Rejected);
+    };
 
     // The field being edited is left first.
     card.get("txtPrezzo")->setFocus();
     card.get("txtPrezzo")->setText("3");
-    for (const char* name : commands)
+    for (const char* name : commands) {
+        QVERIFY(card.get<QToolButton>(name)->isVisibleTo(&card.screen));
         card.click(name);
-    QCOMPARE(calls, QStringList({"trova", "3,00", "sottoscorta", "stampa", "esporta"}));
-    card.screen.setExportOpener({});
-    QVERIFY(card.get<QToolButton>("cmdEsporta")->isHidden());
+    }
+    QCOMPARE(w.dialogsOpened,
+             QStringList({"TfrmTrovaServizi", "TfrmSottoscorta", "TfrmStampaServizi", "TfrmExpServizi"}));
+    QCOMPARE(priceWhenOpened, "3,00");
 }
 
 void TestFrmServizi::closingReturnsToTheMainMenuAndShowingStartsBlank()
 {
     PriceListWorld w;
     Card card;
+    card.screen.giveWayTo(&w.mainMenu);
     w.writeArchive({PriceListWorld::item({{F::Descrizione, "Uno"}, {F::File01, "a.txt"}})});
     card.click("cmdPrimo");
     card.click("cmdEsci");
@@ -667,9 +667,10 @@ void TestFrmServizi::everyCommandByKeyboard_data()
     QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringList{"TfrmGuida"};
     QTest::newRow("Alt++") << QKeySequence(Qt::ALT | Qt::Key_Plus) << QStringList{"TfrmGiacenza"};
     QTest::newRow("Alt+-") << QKeySequence(Qt::ALT | Qt::Key_Minus) << QStringList{"TfrmGiacenza"};
-    // The search, the list, the print and the export are wired in by start-up: without them their keys
-    // do nothing, as their commands are not shown.
-    QTest::newRow("Ctrl+F unwired") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{};
+    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{"TfrmTrovaServizi"};
+    QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << QStringList{"TfrmSottoscorta"};
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringList{"TfrmStampaServizi"};
+    QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringList{"TfrmExpServizi"};
 }
 
 void TestFrmServizi::everyCommandByKeyboard()
@@ -683,12 +684,6 @@ void TestFrmServizi::everyCommandByKeyboard()
     QTest::keyClicks(typing, "Lavaggio");
     QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
     QCOMPARE(w.outcome(), outcome);
-
-    // Once wired in, the search opens by its keys.
-    int searches = 0;
-    card.screen.setSearchOpener([&](TfrmServizi*) { ++searches; });
-    QTest::keyClick(typing, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(searches, 1);
 }
 
 // After the last field Tab goes along the toolbar, each command framed in orange; Enter runs the framed one.
@@ -698,12 +693,13 @@ void TestFrmServizi::toolbarFollowsTheFieldsByTab()
     Card card;
     card.get("txtOrdine")->setFocus();
     QStringList visited;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdFile", "cmdPrimo", "cmdIndietro",
-                                   "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci"}));
+    QCOMPARE(visited, QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdFile", "cmdStampa", "cmdPrimo",
+                                   "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdEsporta", "cmdSottoscorta", "cmdGuida",
+                                   "cmdEsci"}));
     auto* save = card.get<QToolButton>("cmdSalva");
     save->setFocus(Qt::TabFocusReason);
     QVERIFY(showsFocusFrame(save));
@@ -723,8 +719,8 @@ void TestFrmServizi::valueFollowsTheStock()
     QCOMPARE(card.text("txtValore"), QStringLiteral("10,00"));
     w.onDialog = [&](QDialog* dialog) {
         auto* window = qobject_cast<TfrmGiacenza*>(dialog);
-        window->txtAggiunta->setText("16");
-        window->btnAggiorna->click();
+        window->findChild<QLineEdit*>("txtAggiunta")->setText("16");
+        window->findChild<QPushButton*>("btnAggiorna")->click();
         return window->result();
     };
     card.click("btnSottrai");
