@@ -14,6 +14,7 @@
 #include <optional>
 
 class CardBrowser;
+class QAbstractButton;
 class QLineEdit;
 class SummaryListModel;
 class StatusHints;
@@ -66,7 +67,9 @@ protected:
 private:
     void connectCommands();
     void setUpKeyboard();
+    void setUpCommandKeys();
     void setUpHints();
+    QList<QAbstractButton*> toolbarCommands() const; // in the order they are seen
     void updateReportCommands();
 
     void loadPriceList();

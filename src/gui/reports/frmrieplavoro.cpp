@@ -137,7 +137,7 @@ void TfrmRiepLavoro::showEvent(QShowEvent* event)
         return;
     fill();
     if (!m_problem.isEmpty())
-        Messages::warning(this, m_problem);
+        Messages::noticeOnceShown(this, Messages::Kind::Warning, m_problem);
 }
 
 void TfrmRiepLavoro::fill()

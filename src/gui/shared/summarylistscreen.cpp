@@ -306,7 +306,7 @@ void SummaryListScreen::fill()
     if (read.failed)
         Messages::plain(this, kArchiveFailureMessage);
     else if (!read.unreadable.isEmpty() && m_spec.unreadableNotice)
-        Messages::warning(this, m_spec.unreadableNotice(read.unreadable));
+        Messages::noticeOnceShown(this, Messages::Kind::Warning, m_spec.unreadableNotice(read.unreadable));
 }
 
 void SummaryListScreen::search()

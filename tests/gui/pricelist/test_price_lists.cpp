@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -160,7 +161,10 @@ void TestPriceLists::unreadableStockIsNamedOnceAndLaterItemsStay()
     f.writeArchive(archive);
     TfrmSottoscorta list;
     list.show();
-    QCOMPARE(f.shown, QList<Shown>({{Kind::Warning, PriceListLines::unreadableNotice({1, 3})}}));
+    // The warning waits until the list is on screen.
+    QVERIFY(f.shown.isEmpty());
+    QTRY_COMPARE(f.shown, QList<Shown>({{Kind::Warning, PriceListLines::unreadableNotice({1, 3})}}));
+    QVERIFY(list.windowHandle()->isExposed());
     QCOMPARE(f.shown.first().text,
              "Attenzione: le schede n. 1 e 3 del listino non contengono un numero leggibile nella giacenza o "
              "nell'avviso sottoscorta e non compaiono nell'elenco.\n\r\n\rL'elenco mostra tutti gli altri prodotti "
@@ -413,7 +417,7 @@ void TestPriceLists::damagedArchiveNeverCrashes()
     QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(list.lines().size() >= 2);
-    QCOMPARE(f.shown.size(), 1);
+    QTRY_COMPARE(f.shown.size(), 1);
     QCOMPARE(f.shown.first().kind, Kind::Warning);
     QVERIFY(f.shown.first().text.startsWith("Attenzione: le schede n. 2, 3, "));
     for (const QString& line : list.lines())

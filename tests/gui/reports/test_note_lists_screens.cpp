@@ -293,12 +293,14 @@ void TestNoteListScreens::overdueListNamesDamagedNotesAndGoesOn()
     world.writeNotes(notes);
     TfrmScadutiNonSaldati list(world.archivePath());
     list.show();
-    // The notes after the damaged one are still listed.
+    // The notes after the damaged one are still listed; the warning waits until the list is on screen.
     QCOMPARE(numbersListed(list), QStringList({"1", "2"}));
-    QCOMPARE(world.shown, QList<Shown>({{Kind::Warning,
-                                         "Attenzione: la scheda in posizione 2 dell'archivio non contiene una data di "
-                                         "ritiro leggibile e non compare nell'elenco.\n\r\n\rL'elenco mostra tutti "
-                                         "gli altri conti non saldati oltre scadenza."}}));
+    QVERIFY(world.shown.isEmpty());
+    QTRY_COMPARE(
+        world.shown,
+        QList<Shown>({{Kind::Warning, "Attenzione: la scheda in posizione 2 dell'archivio non contiene una data di "
+                                      "ritiro leggibile e non compare nell'elenco.\n\r\n\rL'elenco mostra tutti "
+                                      "gli altri conti non saldati oltre scadenza."}}));
 
     // The unpaid list needs no date: it lists the damaged note and says nothing.
     world.shown.clear();
@@ -433,7 +435,7 @@ void TestNoteListScreens::damagedArchiveNeverCrashes()
     overdue.show();
     QVERIFY(numbersListed(overdue).contains("10"));
     // Note 1 is unpaid with a pick-up date that is not a date: the one message names it.
-    QCOMPARE(world.shown, QList<Shown>({{Kind::Warning, NoteLists::unreadableNotice({3})}}));
+    QTRY_COMPARE(world.shown, QList<Shown>({{Kind::Warning, NoteLists::unreadableNotice({3})}}));
 }
 
 QTEST_MAIN(TestNoteListScreens)
