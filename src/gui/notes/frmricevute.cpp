@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,7 @@ NoteSheetData TfrmRicevute::sheetData() const
         note.descrizioni[size_t(k)] = descriptions()[size_t(k)]->text();
         note.importi[size_t(k)] = amounts()[size_t(k)]->text();
     }
+    note.year = QFileInfo(archivePath()).completeBaseName();
     return note;
 }
 
