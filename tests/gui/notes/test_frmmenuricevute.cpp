@@ -7,26 +7,6 @@
 
 namespace {
 
-// The notes menu and the note editor as start-up makes them.
-struct MenuWorld : NotesWorld
-{
-    TfrmMenuRicevute menu;
-    TfrmRicevute editor;
-
-    MenuWorld()
-    {
-        menu.setNoteEditor(&editor);
-        openMenu();
-    }
-
-    void openMenu()
-    {
-        Shell::switchScreen(&mainMenu, &menu);
-        QApplication::setActiveWindow(&menu);
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
-    }
-};
-
 void clickPicture(QWidget* picture)
 {
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
