@@ -46,7 +46,11 @@ std::optional<Code> parse(const QString& text)
     const QString code = ShortText::trimmed(text);
     QStringView year;
     QStringView digits(code);
-    if (const qsizetype dash = code.indexOf(QLatin1Char('-')); dash >= 0) {
+    // A scanner set to a US keyboard on an Italian one types the dash as an apostrophe (the same key).
+    qsizetype dash = code.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        dash = code.indexOf(QLatin1Char('\''));
+    if (dash >= 0) {
         year = QStringView(code).left(dash);
         digits = QStringView(code).mid(dash + 1);
         if (year.size() != 4 || !allDigits(year))

@@ -19,7 +19,8 @@ struct Code
     bool operator==(const Code&) const = default;
 };
 
-// "2026-125", "125", " 125 " and "0125" read; anything else (letters, "2026-", a year of other than four
+// "2026-125", "125", " 125 " and "0125" read, and "2026'125" as a scanner set to a US keyboard types the code
+// on an Italian one; anything else (letters, "2026-", a year of other than four
 // digits, a number longer than a note number can be) does not.
 std::optional<Code> parse(const QString& text);
 

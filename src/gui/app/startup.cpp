@@ -51,7 +51,8 @@ ApplicationScreens::ApplicationScreens()
     QObject::connect(m_login, &TfrmPassword::loggedIn, m_backup.get(), &DailyBackup::start);
 
     // The applications of the main menu.
-    Shell::setApplication(Shell::Application::Anagrafica, add(std::make_unique<TfrmClienti>()));
+    auto* clienti = add(std::make_unique<TfrmClienti>());
+    Shell::setApplication(Shell::Application::Anagrafica, clienti);
     auto* servizi = add(std::make_unique<TfrmServizi>());
     // The price list's lists put the chosen item on the card that opens them.
     const auto onCard = [](TfrmServizi* card) {
@@ -77,6 +78,12 @@ ApplicationScreens::ApplicationScreens()
     ricevute->setUnpaidListOpener(openNoteList<TfrmDaSaldare>);
     ricevute->setOverdueListOpener(openNoteList<TfrmScadutiNonSaldati>);
     ricevute->setExportOpener(openNotesExport);
+    // A note double-clicked in a customer's history opens in the note editor, in its year.
+    clienti->setHistoryNoteOpener([clienti, ricevute](int year, qint64 position, const QByteArray& record) {
+        ricevute->openYear(QString::number(year));
+        Shell::switchScreen(clienti, ricevute);
+        ricevute->showNote(position, record);
+    });
 }
 
 // Later screens go first, so nothing outlives a screen it points to.

@@ -3,6 +3,7 @@
 #include "core/customers/customersheet.h"
 #include "core/lists/archivelines.h"
 #include "gui/customers/frmclienti_form.h"
+#include "gui/customers/frmstoricocliente.h"
 #include "gui/widgets/cardscreen.h"
 
 #include <QByteArray>
@@ -29,6 +30,11 @@ public:
     // The 29 text fields as they are on screen, for the printed card.
     CustomerSheet::CardTexts cardTexts() const;
 
+    // The customer's history (cmdStorico) hands a double-clicked note to `opener` (start-up opens it in
+    // the note editor); `source` gives what the counter keeps beside the archives, where present.
+    void setHistoryNoteOpener(TfrmStoricoCliente::NoteOpener opener) { m_historyNoteOpener = std::move(opener); }
+    void setCounterSource(CustomerHistory::CounterSource source) { m_counterSource = std::move(source); }
+
 protected:
     void newCard() override;
     void putRecord(const QByteArray& record) override;
@@ -48,6 +54,7 @@ private:
     void save();
     void findCustomer();
     void showRecontactList();
+    void showHistory();
     void exportArchive();
     void attachFiles();
     void preview();
@@ -62,4 +69,6 @@ private:
 
     CardBrowser* m_browser;
     StatusHints* m_hints;
+    TfrmStoricoCliente::NoteOpener m_historyNoteOpener;
+    CustomerHistory::CounterSource m_counterSource;
 };

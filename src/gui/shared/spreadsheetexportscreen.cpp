@@ -165,17 +165,24 @@ void SpreadsheetExportScreen::writeFile()
     file.write(filePath(), m_model->rowCount(), [this](qsizetype row) { return m_model->values(int(row)); });
 }
 
-void SpreadsheetExportScreen::exportFile()
+void runSpreadsheetExport(QWidget* parent, const QString& path, const std::function<void()>& write)
 {
-    if (!Messages::question(this, kExportQuestion))
+    if (!Messages::question(parent, kExportQuestion))
         return;
-    commitOpenEdit();
     try {
-        writeFile();
+        write();
     } catch (const ExportError&) {
-        Messages::plain(this, kExportFailureMessage);
+        Messages::plain(parent, kExportFailureMessage);
         return;
     }
-    if (Messages::question(this, kExportDoneQuestion))
-        TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
+    if (Messages::question(parent, kExportDoneQuestion))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void SpreadsheetExportScreen::exportFile()
+{
+    runSpreadsheetExport(this, filePath(), [this] {
+        commitOpenEdit();
+        writeFile();
+    });
 }

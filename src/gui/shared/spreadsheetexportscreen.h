@@ -20,6 +20,10 @@ extern const QString kExportQuestion;
 extern const QString kExportDoneQuestion;
 extern const QString kExportFailureMessage;
 
+// The dialogue around writing a spreadsheet file: the question before, `write` (which throws ExportError
+// when the file cannot be written: the failure message follows), then the offer to open the file.
+void runSpreadsheetExport(QWidget* parent, const QString& path, const std::function<void()>& write);
+
 // The help of an export screen: its own first paragraph, then the two that every export shares (the
 // spreadsheet icon and the question, saving the file).
 QStringList exportHelpParagraphs(const QString& first);

@@ -38,6 +38,7 @@ void TestNoteLookup::scanText_data()
                                    << "125";
     QTest::newRow("scanner's tab and return") << "\t2026-125\r" << true << "2026"
                                               << "125";
+    QTest::newRow("dash typed by a US scanner on an Italian keyboard") << "2026'125" << true << "2026" << "125";
     QTest::newRow("leading zeros") << "000125" << true << ""
                                    << "125";
     QTest::newRow("code with leading zeros") << "2026-0125" << true << "2026"
