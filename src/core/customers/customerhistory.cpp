@@ -154,13 +154,14 @@ QString paidText(const Note& note)
 
 QString line(const Note& note)
 {
-    QString text = QStringLiteral("Anno ") + PadColumn(QString::number(note.year), 4) + QStringLiteral("  Nota n. ") +
-                   PadColumn(note.number, 10) + QStringLiteral("  Data: ") + PadColumn(note.issued, 10) +
-                   QStringLiteral("  Servizio: ") + PadColumn(note.service, 30) + QStringLiteral("  Totale: \u20AC ") +
-                   PadColumn(note.total, 10) + QStringLiteral("  ") + PadColumn(paidText(note), 10);
-    text += QStringLiteral("  Stato: ") + PadColumn(note.state, 14);
+    // The total right-aligned, so the amounts line up by their commas.
+    const QString total = ShortText::trimmed(note.total).rightJustified(9, QLatin1Char(' '), true);
+    QString text = PadColumn(QString::number(note.year), 4) + QStringLiteral("  Nota n. ") + PadColumn(note.number, 8) +
+                   QStringLiteral("  ") + PadColumn(note.issued, 10) + QStringLiteral("  ") +
+                   PadColumn(note.service, 28) + QStringLiteral("  \u20AC ") + total + QStringLiteral("  ") +
+                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 12);
     if (note.byName)
-        text += QStringLiteral("  (trovata per nome)");
+        text += QStringLiteral("  per nome");
     return text.trimmed();
 }
 

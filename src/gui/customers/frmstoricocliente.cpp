@@ -61,7 +61,7 @@ TfrmStoricoCliente::TfrmStoricoCliente(const CustomerHistory::Customer& customer
 
     SummaryListPanel::Options options;
     options.order = LineOrder::File;
-    options.itemWidth = 1700;
+    options.itemWidth = 1180;
     m_panel = new SummaryListPanel(options, this);
     connect(m_panel, &SummaryListPanel::lineChosen, this, &TfrmStoricoCliente::openChosenNote);
 
@@ -99,7 +99,7 @@ TfrmStoricoCliente::TfrmStoricoCliente(const CustomerHistory::Customer& customer
 
     EnterChain::tabOrder({m_panel->txtTrova, m_panel->lstRecords, btnStampa, btnEsporta, m_panel->btnTrova, btnChiudi});
     showTotals();
-    setFixedSize(1100, 680);
+    setFixedSize(1220, 680);
 }
 
 void TfrmStoricoCliente::showEvent(QShowEvent* event)

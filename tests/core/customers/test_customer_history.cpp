@@ -183,14 +183,14 @@ void TestCustomerHistory::lineAndExportRow()
     note.total = QStringLiteral("27,50");
     note.byName = true;
     QCOMPARE(CustomerHistory::line(note),
-             QStringLiteral("Anno 2026  Nota n. 125         Data: 03/01/2026  Servizio: Giacca lavaggio a secco         "
-                            "Totale: \u20AC 27,50       da saldare  Stato:                 (trovata per nome)"));
+             QStringLiteral("2026  Nota n. 125       03/01/2026  Giacca lavaggio a secco     "
+                            "  \u20AC     27,50  da saldare                per nome"));
     QCOMPARE(CustomerHistory::exportValues(note),
              (QStringList{"2026", "125", "03/01/2026", "Giacca lavaggio a secco", "27,50", "No", "", "per nome"}));
     note.paid = true;
     note.byName = false;
     note.state = QStringLiteral("Pronta");
-    QVERIFY(CustomerHistory::line(note).endsWith(QStringLiteral("Saldata     Stato: Pronta")));
+    QVERIFY(CustomerHistory::line(note).endsWith(QStringLiteral("27,50  Saldata     Pronta")));
     QCOMPARE(CustomerHistory::exportValues(note).mid(5),
              (QStringList{QStringLiteral("S\u00EC"), "Pronta", "scheda cliente"}));
 }

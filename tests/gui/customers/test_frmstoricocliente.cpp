@@ -125,8 +125,8 @@ void TestFrmStoricoCliente::cardOpensTheHistoryOfTheCardOnScreen()
     QCOMPARE(name->text(), QStringLiteral("Anna Bianchi"));
     QCOMPARE(seen.size(), 3);
     QCOMPARE(seen.first(), QStringLiteral("Cliente: Anna Bianchi"));
-    QVERIFY(seen.at(1).startsWith(QStringLiteral("Anno 2016  Nota n. 2 ")));
-    QVERIFY(seen.at(2).startsWith(QStringLiteral("Anno 2015  Nota n. 2 ")));
+    QVERIFY(seen.at(1).startsWith(QStringLiteral("2016  Nota n. 2 ")));
+    QVERIFY(seen.at(2).startsWith(QStringLiteral("2015  Nota n. 2 ")));
 }
 
 void TestFrmStoricoCliente::historyNeedsAName()
@@ -149,14 +149,13 @@ void TestFrmStoricoCliente::listsEveryYearNewestFirstWithTotals()
     history.fill();
     const QStringList lines = linesOf(&history);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.at(0), QStringLiteral("Anno 2016  Nota n. 3           Data: 04/01/2016  Servizio: Giacca") +
-                              QString(26, QLatin1Char(' ')) +
-                              QStringLiteral("Totale: \u20AC 7,50        Saldata     Stato:") +
-                              QString(17, QLatin1Char(' ')) + QStringLiteral("(trovata per nome)"));
-    QVERIFY(lines.at(1).startsWith(QStringLiteral("Anno 2016  Nota n. 1 ")));
+    QCOMPARE(lines.at(0), QStringLiteral("2016  Nota n. 3         04/01/2016  Giacca") + QString(22, QLatin1Char(' ')) +
+                              QStringLiteral("  \u20AC      7,50  Saldata   ") + QString(16, QLatin1Char(' ')) +
+                              QStringLiteral("per nome"));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("2016  Nota n. 1 ")));
     QVERIFY(lines.at(1).contains(QStringLiteral("da saldare")));
-    QVERIFY(lines.at(2).startsWith(QStringLiteral("Anno 2015  Nota n. 1 ")));
-    QVERIFY(lines.at(3).startsWith(QStringLiteral("Anno 2014  Nota n. 8 ")));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("2015  Nota n. 1 ")));
+    QVERIFY(lines.at(3).startsWith(QStringLiteral("2014  Nota n. 8 ")));
     QCOMPARE(labelText(&history, "lblAnnoCorrente"), QStringLiteral("Anno 2016: 2 note per \u20AC 20,00"));
     QCOMPARE(labelText(&history, "lblTuttiGliAnni"), QStringLiteral("Tutti gli anni: 4 note per \u20AC 49,00"));
     QCOMPARE(labelText(&history, "lblDaSaldare"), QStringLiteral("Ancora da saldare: \u20AC 32,50"));
@@ -209,7 +208,7 @@ void TestFrmStoricoCliente::printsAndExports()
     QVERIFY(text.contains(TfrmStoricoCliente::kPrintTitle));
     QVERIFY(text.contains(QStringLiteral("Cliente: Mario Rossi")));
     QVERIFY(text.contains(QStringLiteral("Ancora da saldare: \u20AC 32,50")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Anno 2014\\s+Nota n. 8"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("2014\\s+Nota n. 8"))));
 
     f.answers = {true, false};
     history.findChild<QPushButton*>(QStringLiteral("btnEsporta"))->click();
