@@ -1,6 +1,7 @@
 #include "core/customers/customerhistory.h"
 #include "core/store/records.h"
 
+#include "../notes/notearchive.h"
 #include "support/testfolder.h"
 
 #include <QFile>
@@ -10,42 +11,17 @@ using CustomerHistory::Note;
 
 namespace {
 
-struct StoredNote
-{
-    QString number;
-    QString issued;
-    QString customer;
-    QString total;
-    bool paid = true;
-};
-
-void writeYear(const TestFolder& folder, int year, const QList<StoredNote>& notes)
-{
-    QByteArray bytes;
-    for (const StoredNote& stored : notes) {
-        TRecRicevuta note;
-        note.setText(TRecRicevuta::NumRic, stored.number);
-        note.setText(TRecRicevuta::Data, stored.issued);
-        note.setText(TRecRicevuta::CliRigo01, stored.customer);
-        note.setText(TRecRicevuta::Descrizione(1), QStringLiteral("Camicia"));
-        note.setText(TRecRicevuta::Totale, stored.total);
-        note.setYesNo(TRecRicevuta::DaSaldare, stored.paid);
-        bytes += note.bytes();
-    }
-    folder.write(QString::number(year) + QStringLiteral(".ric"), bytes);
-}
-
 // Mario Rossi's notes in three years, among other customers'.
 void writeThreeYears(const TestFolder& folder)
 {
-    writeYear(folder, 2024, {{"1", "10/01/2024", "Mario Rossi", "10,00"}, {"2", "11/01/2024", "Anna Bianchi", "5,00"}});
-    writeYear(folder, 2025,
-              {{"1", "05/03/2025", "  MARIO ROSSI ", "20,00", false},
-               {"2", "06/03/2025", "Mario Rossi", "7,50"},
-               {"3", "01/03/2025", "mario rossi", "2,50"},
-               {"4", "07/03/2025", "Mario Rossini", "99,00"}});
-    writeYear(folder, 2026,
-              {{"1", "02/01/2026", "Anna Bianchi", "3,00"}, {"2", "03/01/2026", "Mario Rossi", "12,50", false}});
+    writeNotes(folder.file("2024.ric"),
+               {{"1", "10/01/2024", "10,00", "Mario Rossi"}, {"2", "11/01/2024", "5,00", "Anna Bianchi"}});
+    writeNotes(folder.file("2025.ric"), {{"1", "05/03/2025", "20,00", "  MARIO ROSSI ", "Camicia", false},
+                                         {"2", "06/03/2025", "7,50", "Mario Rossi"},
+                                         {"3", "01/03/2025", "2,50", "mario rossi"},
+                                         {"4", "07/03/2025", "99,00", "Mario Rossini"}});
+    writeNotes(folder.file("2026.ric"), {{"1", "02/01/2026", "3,00", "Anna Bianchi"},
+                                         {"2", "03/01/2026", "12,50", "Mario Rossi", "Camicia", false}});
 }
 
 QStringList keysOf(const QList<Note>& notes)

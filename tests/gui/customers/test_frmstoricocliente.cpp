@@ -1,3 +1,4 @@
+#include "../../core/notes/notearchive.h"
 #include "../../core/report/pdftext.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
@@ -16,31 +17,6 @@
 
 namespace {
 
-struct StoredNote
-{
-    QString number;
-    QString issued;
-    QString customer;
-    QString total;
-    bool paid;
-};
-
-void writeYear(const TestFolder& folder, int year, const QList<StoredNote>& notes)
-{
-    QByteArray bytes;
-    for (const StoredNote& stored : notes) {
-        TRecRicevuta note;
-        note.setText(TRecRicevuta::NumRic, stored.number);
-        note.setText(TRecRicevuta::Data, stored.issued);
-        note.setText(TRecRicevuta::CliRigo01, stored.customer);
-        note.setText(TRecRicevuta::Descrizione(1), QStringLiteral("Giacca"));
-        note.setText(TRecRicevuta::Totale, stored.total);
-        note.setYesNo(TRecRicevuta::DaSaldare, stored.paid);
-        bytes += note.bytes();
-    }
-    folder.write(QString::number(year) + QStringLiteral(".ric"), bytes);
-}
-
 // Mario Rossi came in 2014, 2015 and 2016 (the clock's year); Anna Bianchi once in 2016.
 struct HistoryFixture : CustomerFixture
 {
@@ -48,14 +24,13 @@ struct HistoryFixture : CustomerFixture
     {
         answerDialogs();
         setNow(QDateTime(QDate(2016, 3, 9), QTime(10, 0)));
-        writeYear(folder, 2014, {{"8", "10/10/2014", "Mario Rossi", "9,00", true}});
-        writeYear(
-            folder, 2015,
-            {{"1", "05/03/2015", "MARIO ROSSI", "20,00", false}, {"2", "06/03/2015", "Anna Bianchi", "5,00", true}});
-        writeYear(folder, 2016,
-                  {{"1", "02/01/2016", " mario rossi ", "12,50", false},
-                   {"2", "03/01/2016", "Anna Bianchi", "3,00", true},
-                   {"3", "04/01/2016", "Mario Rossi", "7,50", true}});
+        const QString giacca = QStringLiteral("Giacca");
+        writeNotes(folder.file("2014.ric"), {{"8", "10/10/2014", "9,00", "Mario Rossi", giacca, true}});
+        writeNotes(folder.file("2015.ric"), {{"1", "05/03/2015", "20,00", "MARIO ROSSI", giacca, false},
+                                             {"2", "06/03/2015", "5,00", "Anna Bianchi", giacca, true}});
+        writeNotes(folder.file("2016.ric"), {{"1", "02/01/2016", "12,50", " mario rossi ", giacca, false},
+                                             {"2", "03/01/2016", "3,00", "Anna Bianchi", giacca, true},
+                                             {"3", "04/01/2016", "7,50", "Mario Rossi", giacca, true}});
         writeArchive(
             {customer({{TRecCliente::Cliente, "Mario Rossi"}}), customer({{TRecCliente::Cliente, "Anna Bianchi"}})});
     }
