@@ -169,6 +169,8 @@ void TestNoteScan::editorGoToField()
     QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2015"));
     QCOMPARE(textOf(&world.editor, "lblPosizione"), QStringLiteral("5"));
     QVERIFY(world.shown.isEmpty());
+    // The printed sheet's barcode names the year now open.
+    QCOMPARE(world.editor.sheetData().year, QStringLiteral("2015"));
 
     // A number that no note has leaves the year and the note on screen as they were.
     scan(goTo, QStringLiteral("2016-9"));
