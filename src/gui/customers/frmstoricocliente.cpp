@@ -122,6 +122,12 @@ void TfrmStoricoCliente::keyPressEvent(QKeyEvent* event)
     SharedDialog::keyPressEvent(event);
 }
 
+void TfrmStoricoCliente::done(int result)
+{
+    m_stopRequested = m_reading;
+    SharedDialog::done(result);
+}
+
 void TfrmStoricoCliente::fill()
 {
     if (m_reading)

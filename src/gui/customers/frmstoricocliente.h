@@ -46,6 +46,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing while the archives are read stops the reading too.
+    void done(int result) override;
 
 private:
     void showTotals();

@@ -8,6 +8,8 @@
 #include "gui/shared/spreadsheetexportscreen.h"
 #include "support/guitestbase.h"
 
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -65,6 +67,7 @@ private slots:
     void cardOpensTheHistoryOfTheCardOnScreen();
     void historyNeedsAName();
     void listsEveryYearNewestFirstWithTotals();
+    void escapeStopsALongReading();
     void doubleClickHandsTheNoteOver();
     void printsAndExports();
 };
@@ -141,6 +144,26 @@ void TestFrmStoricoCliente::listsEveryYearNewestFirstWithTotals()
     nobody.fill();
     QVERIFY(linesOf(&nobody).isEmpty());
     QCOMPARE(labelText(&nobody, "lblTuttiGliAnni"), QStringLiteral("Tutti gli anni: 0 note per \u20AC 0,00"));
+}
+
+// Escape pressed while the newest year is read: the older years are not read, and the window says so.
+void TestFrmStoricoCliente::escapeStopsALongReading()
+{
+    HistoryFixture f;
+    TfrmStoricoCliente history({QStringLiteral("Mario Rossi"), 1});
+    history.show();
+    QStringList archivesRead;
+    history.setCounterSource([&](const QString& path) {
+        archivesRead.append(QFileInfo(path).fileName());
+        QCoreApplication::postEvent(&history, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return QList<CustomerHistory::CounterEntry>();
+    });
+    history.fill();
+    QCOMPARE(archivesRead, QStringList{QStringLiteral("2016.ric")});
+    QCOMPARE(linesOf(&history).size(), 2);
+    QCOMPARE(labelText(&history, "lblAttendere"),
+             QStringLiteral("Lettura interrotta: l'elenco mostra soltanto le note degli anni letti fin qui."));
+    QVERIFY(history.isVisible());
 }
 
 void TestFrmStoricoCliente::doubleClickHandsTheNoteOver()
