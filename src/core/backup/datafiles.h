@@ -18,7 +18,9 @@ struct Entry
 // The record size of a file name in the program folder, 0 for a file that is not a record file.
 int recordSizeOf(const QString& fileName);
 
-// Every data file present in `programFolder` (ending with '/'), archives first, in name order.
-QList<Entry> list(const QString& programFolder);
+// Every data file present in `programFolder` (ending with '/'), archives first, in name order. The folders of
+// attachments that cannot be read are added to `unreadable` ("Documenti_Allegati/x: reason"), so that what they
+// hold is never left out in silence.
+QList<Entry> list(const QString& programFolder, QStringList* unreadable = nullptr);
 
 } // namespace DataFiles
