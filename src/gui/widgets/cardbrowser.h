@@ -39,10 +39,6 @@ public:
     // when the save failed; a record written but not synced leaves lblPosizione on it.
     bool save();
 
-    // Reads record `position` and puts it on the card (lists hand their chosen record over this way).
-    // Shows the archive failure message as an error and returns false on failure.
-    bool showRecordAt(qint64 position);
-
     // The record count, or -1 after showing the archive failure message as an error.
     qint64 count();
 

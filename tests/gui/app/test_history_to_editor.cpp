@@ -1,7 +1,6 @@
 #include "core/store/records.h"
 #include "gui/app/startup.h"
 #include "gui/customers/frmstoricocliente.h"
-#include "gui/platform/shell.h"
 #include "support/guitestbase.h"
 #include "support/testfolder.h"
 #include "support/testseams.h"
@@ -37,8 +36,17 @@ void TestHistoryToEditor::chosenNoteOpensInTheEditor()
     customer.setText(TRecCliente::Cliente, QStringLiteral("Mario Rossi"));
     folder.write(QStringLiteral("Contatti.pro"), customer.bytes());
 
-    const ApplicationScreens screens;
-    QWidget* card = Shell::application(Shell::Application::Anagrafica);
+    ApplicationScreens screens;
+    screens.mainMenu();
+    const auto window = [](const char* name) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name))
+                return window;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* card = window("TfrmClienti");
+    QVERIFY(card);
     card->show();
     card->findChild<QToolButton*>(QStringLiteral("cmdPrimo"))->click();
     seams.answerDialogs([](QDialog* dialog) {
@@ -51,11 +59,7 @@ void TestHistoryToEditor::chosenNoteOpensInTheEditor()
     });
     card->findChild<QToolButton*>(QStringLiteral("cmdStorico"))->click();
 
-    QWidget* editor = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("TfrmRicevute"))
-            editor = window;
-    }
+    QWidget* editor = window("TfrmRicevute");
     QVERIFY(editor && editor->isVisible());
     QVERIFY(!card->isVisible());
     QCOMPARE(editor->windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2015"));
