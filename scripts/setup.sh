@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils
   libzint-dev zbar-tools
+  postgresql libpq-dev
 )
 
 missing=()

@@ -33,6 +33,12 @@ int recordSizeOf(const QString& fileName)
     return isNoteArchive(fileName) ? TRecRicevuta::Size : 0;
 }
 
+bool isWholeDataFile(const QString& relativePath)
+{
+    return (kSingleFiles.contains(relativePath) && recordSizeOf(relativePath) == 0) ||
+           relativePath.startsWith(kAttachmentsFolder + u'/');
+}
+
 QList<Entry> list(const QString& programFolder, QStringList* unreadable)
 {
     const QDir folder(programFolder);

@@ -4,8 +4,10 @@
 #include "core/notes/notedate.h"
 #include "core/numbers/numbers.h"
 #include "core/store/archivio.h"
+#include "core/store/centralarchive.h"
 #include "core/store/programfolder.h"
 #include "core/store/records.h"
+#include "core/store/serverstore.h"
 #include "core/store/shorttext.h"
 
 #include <QDir>
@@ -78,14 +80,24 @@ double amountOf(const QString& text)
     return Numbers::ParseAmount(text).value_or(0);
 }
 
+// The names of the program folder's files, or of the record files the central archive keeps in their place.
+QStringList dataFileNames()
+{
+    if (!CentralArchive::inUse())
+        return QDir(ProgramFolder::path()).entryList({QStringLiteral("*.ric")}, QDir::Files);
+    QStringList names;
+    for (const ServerStore::RecordFileInfo& file : ServerStore::recordFiles())
+        names.append(file.name);
+    return names;
+}
+
 } // namespace
 
 QList<int> archiveYears()
 {
     static const QRegularExpression yearly(QStringLiteral("^(\\d{4})\\.ric$"));
     QList<int> years;
-    const QDir folder(ProgramFolder::path());
-    for (const QString& name : folder.entryList({QStringLiteral("*.ric")}, QDir::Files)) {
+    for (const QString& name : dataFileNames()) {
         if (const QRegularExpressionMatch match = yearly.match(name); match.hasMatch())
             years.append(match.captured(1).toInt());
     }

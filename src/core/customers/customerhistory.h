@@ -53,7 +53,8 @@ struct Totals
     double due = 0; // the totals of the notes not paid
 };
 
-// The years whose archive (four digits + ".ric") is in the program folder, newest first.
+// The years whose archive (four digits + ".ric") is in the program folder (or in the central archive that
+// keeps the shop's files), newest first. Throws ArchiveError when the central archive cannot be asked.
 QList<int> archiveYears();
 
 // Whether a note belongs to the customer by name: its first customer line equals the card's Cliente,

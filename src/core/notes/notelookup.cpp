@@ -5,8 +5,6 @@
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace NoteLookup {
@@ -82,8 +80,8 @@ bool isNumber(std::string_view storedNumber, const QString& number)
 Found find(const QString& archivePath, const QString& number)
 {
     Found found;
-    if (!QFileInfo::exists(archivePath))
-        return found;
+    if (TArchivio::Size(archivePath) < TRecRicevuta::Size)
+        return found; // no archive (not created here), or not one whole note
     const RecordLayout& layout = TRecRicevuta::Layout();
     TArchivio::ReadAll(archivePath, TRecRicevuta::Size, [&](qint64 position, const char* record) {
         if (!isNumber(layout.trimmedBytes(record, TRecRicevuta::NumRic), number))
