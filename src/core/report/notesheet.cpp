@@ -1,6 +1,10 @@
 #include "core/report/notesheet.h"
 
+#include "core/report/barcode.h"
+#include "core/report/reportrenderer.h"
 #include "core/store/shorttext.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -8,6 +12,18 @@ constexpr double kFrameWidth = 135;
 constexpr double kFrameHeight = 188;
 constexpr double kServiceFirstY = 76;
 constexpr double kServicePitch = 6.6;
+
+// The barcode sits at the right of the second customer box (64, 37, 69 x 13), where the telephone and the
+// fiscal code leave white space: bars of 1/120 inch per module (five dots of a 600 dpi printer), its quiet
+// zones inside the box, its text under it.
+constexpr double kModuleMm = 25.4 / 120;
+constexpr double kQuietMm = Barcode::kQuietModules * kModuleMm;
+constexpr double kBarsRight = 64 + 69 - 0.3 - kQuietMm;
+constexpr double kBarsTop = 38;
+constexpr double kBarsHeight = 7.2;
+constexpr double kCodeTextTop = 45.5;
+constexpr double kCodeTextHeight = 3.2;
+constexpr double kSecondBoxTextLeft = 66;
 
 // What tells the two copies apart.
 struct Copy
@@ -186,9 +202,52 @@ void fillCopy(PageLayout& page, const NoteSheetData& note, const QImage& logo, c
                  trimmed(note.dataRitiro) + QStringLiteral(" alle ore ") + trimmed(note.oraRitiro));
 }
 
+const QStringList kSecondBoxLines{QStringLiteral("txtCliRigo04"), QStringLiteral("txtCliRigo05")};
+
+// Both copies' barcode and its text, unless a line of the second customer box would run under them.
+void addBarcode(PageLayout& page, const QString& code)
+{
+    const BarcodeBars bars = Barcode::code128(code);
+    if (bars.isEmpty())
+        return;
+    const double width = bars.modules * kModuleMm;
+    const double left = kBarsRight - width;
+    for (const QString& line : kSecondBoxLines) {
+        const ReportObject* text = page.find(line + kCustomerCopy.suffix);
+        const double textRight =
+            kSecondBoxTextLeft + text->style.paddingMm + ReportRenderer::textWidthMm(text->text, text->style);
+        if (textRight > left - kQuietMm)
+            return;
+    }
+    for (const Copy& copy : {kCustomerCopy, kLaundryCopy}) {
+        const QPointF origin = copy.origin;
+        page.addBars(QStringLiteral("barCodice") + copy.suffix,
+                     QRectF(origin + QPointF(left, kBarsTop), QSizeF(width, kBarsHeight)),
+                     bars.rects(kModuleMm, kBarsHeight));
+        page.addText(
+            QStringLiteral("txtCodice") + copy.suffix,
+            QRectF(origin + QPointF(left - kQuietMm, kCodeTextTop), QSizeF(width + 2 * kQuietMm, kCodeTextHeight)),
+            code, arial(6, false, kCentreTop));
+    }
+}
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
 namespace NoteSheet {
+
+QString barcodeText(const QString& year, const QString& numRic)
+{
+    const QString number = ShortText::trimmed(numRic);
+    const QString trimmedYear = ShortText::trimmed(year);
+    if (trimmedYear.size() != 4 || !allDigits(trimmedYear) || !allDigits(number))
+        return QString();
+    return trimmedYear + QLatin1Char('-') + number;
+}
 
 PageLayout layoutTemplate()
 {
@@ -198,17 +257,19 @@ PageLayout layoutTemplate()
     return page;
 }
 
-PageLayout build(const NoteSheetData& note, const QImage& logo)
+PageLayout build(const NoteSheetData& note, const QImage& logo, BarcodeChoice barcode)
 {
     PageLayout page = layoutTemplate();
     fillCopy(page, note, logo, kCustomerCopy.suffix);
     fillCopy(page, note, logo, kLaundryCopy.suffix);
+    if (barcode == BarcodeChoice::Printed)
+        addBarcode(page, barcodeText(note.year, note.numRic));
     return page;
 }
 
-Report report(const NoteSheetData& note, const QImage& logo)
+Report report(const NoteSheetData& note, const QImage& logo, BarcodeChoice barcode)
 {
-    return Report(build(note, logo), QStringLiteral("Nota di tintoria n. ") + ShortText::trimmed(note.numRic));
+    return Report(build(note, logo, barcode), QStringLiteral("Nota di tintoria n. ") + ShortText::trimmed(note.numRic));
 }
 
 } // namespace NoteSheet

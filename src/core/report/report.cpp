@@ -94,6 +94,15 @@ ReportObject& PageLayout::addPicture(const QString& name, const QRectF& rectMm, 
     return add(std::move(object));
 }
 
+ReportObject& PageLayout::addBars(const QString& name, const QRectF& rectMm, const QList<QRectF>& barsMm,
+                                  const BoxStyle& box)
+{
+    ReportObject object = objectOf(name, ObjectKind::Bars, rectMm);
+    object.barsMm = barsMm;
+    object.box = box;
+    return add(std::move(object));
+}
+
 ReportObject* PageLayout::find(const QString& name)
 {
     auto found = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.name == name; });

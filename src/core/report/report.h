@@ -58,7 +58,7 @@ struct BoxStyle
     double frameWidthMm = 0.25;
 };
 
-enum class ObjectKind { Text, Box, Line, Picture };
+enum class ObjectKind { Text, Box, Line, Picture, Bars };
 
 // Where an object prints when the report runs over several pages.
 enum class Placement {
@@ -82,6 +82,8 @@ struct ReportObject
     BoxStyle box;    // a text's background and frame, a box's fill and frame, a line's pen (frame)
     QImage picture;
     PictureFit fit = PictureFit::KeepAspect;
+    QList<QRectF> barsMm; // bars only: dark rectangles from the rect's top-left, on its box
+    QColor barColor = Qt::black;
     bool visible = true;
     Placement placement = Placement::EveryPage;
 };
@@ -111,6 +113,10 @@ public:
                           const QColor& color = Qt::black, double widthMm = 0.25);
     ReportObject& addPicture(const QString& name, const QRectF& rectMm, const QImage& picture = {},
                              PictureFit fit = PictureFit::KeepAspect);
+    // Dark bars (a barcode) on the box's fill; each bar's edges fall on whole device pixels when painted,
+    // so a raster rendering stays as sharp as a vector one.
+    ReportObject& addBars(const QString& name, const QRectF& rectMm, const QList<QRectF>& barsMm,
+                          const BoxStyle& box = {});
 
     // The first object of that name, or nullptr.
     ReportObject* find(const QString& name);

@@ -1,10 +1,14 @@
 #include "core/report/reportrenderer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
@@ -120,6 +124,22 @@ void paintPicture(QPainter& painter, const QRectF& rect, const ReportObject& obj
     painter.restore();
 }
 
+// Each bar's edges rounded to whole device units, without antialiasing: a scanner reads clean edges.
+void paintBars(QPainter& painter, const QRectF& rect, const ReportObject& object, const DeviceScale& scale)
+{
+    paintBox(painter, rect, object.box, scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRectF& bar : object.barsMm) {
+        const QPointF topLeft = rect.topLeft() + scale.point(bar.topLeft());
+        const QPointF bottomRight = rect.topLeft() + scale.point(bar.bottomRight());
+        painter.fillRect(QRectF(QPointF(std::round(topLeft.x()), std::round(topLeft.y())),
+                                QPointF(std::round(bottomRight.x()), std::round(bottomRight.y()))),
+                         object.barColor);
+    }
+    painter.restore();
+}
+
 void paintObject(QPainter& painter, const ReportObject& object, const QPointF& originMm, const DeviceScale& scale)
 {
     const QRectF rect = scale.rect(object.rectMm.translated(originMm));
@@ -135,6 +155,9 @@ void paintObject(QPainter& painter, const ReportObject& object, const QPointF& o
         break;
     case ObjectKind::Picture:
         paintPicture(painter, rect, object);
+        break;
+    case ObjectKind::Bars:
+        paintBars(painter, rect, object, scale);
         break;
     }
 }
@@ -189,6 +212,16 @@ bool paint(const Report& report, QPagedPaintDevice& device, int copies, const Pa
         }
     }
     return painter.end();
+}
+
+double textWidthMm(const QString& text, const TextStyle& style)
+{
+    // Measured at a printer's resolution, where the font's hinting changes the advance the least.
+    constexpr int kDpi = 1200;
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    device.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    return QFontMetricsF(fontOf(style), &device).horizontalAdvance(text) * 25.4 / kDpi;
 }
 
 QImage pageImage(const PageLayout& page, double dotsPerInch)

@@ -31,6 +31,9 @@ bool paint(const Report& report, QPagedPaintDevice& device, int copies = 1, cons
 // One page as a white image at the given resolution (preview, tests).
 QImage pageImage(const PageLayout& page, double dotsPerInch);
 
+// How wide a text prints in that style, in millimetres (without the style's padding).
+double textWidthMm(const QString& text, const TextStyle& style);
+
 // Writes the report as a PDF file (replacing it), with the document's title and subject and the program as
 // creator; false when the file cannot be written.
 bool writePdf(const Report& report, const QString& path, const QString& title, const QString& subject);

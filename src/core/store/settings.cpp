@@ -8,6 +8,8 @@ namespace {
 const QString kNumberingSection = QStringLiteral("Numerazione Note");
 const QString kNumberingKey = QStringLiteral("Inizio");
 const QString kLaundrySection = QStringLiteral("Dati Lavanderia");
+const QString kPrintSection = QStringLiteral("Stampa");
+const QString kBarcodeKey = QStringLiteral("CodiceABarre");
 
 QString laundryKey(int line)
 {
@@ -58,6 +60,12 @@ bool setLaundryLines(const QStringList& lines)
     for (int line = 1; line <= kLaundryLineCount; ++line)
         entries.append({laundryKey(line), lines.value(line - 1)});
     return IniFile::write(filePath(), kLaundrySection, entries);
+}
+
+bool printsNoteBarcode()
+{
+    const QString value = IniFile::read(filePath(), kPrintSection, kBarcodeKey).trimmed();
+    return value.compare(QStringLiteral("No"), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace Settings

@@ -23,4 +23,8 @@ bool setLaundryLine(int line, const QString& text);
 QStringList laundryLines();
 bool setLaundryLines(const QStringList& lines);
 
+// [Stampa] CodiceABarre, a setting of our own: the printed note carries its barcode unless it says "No"
+// (case and surrounding spaces ignored). A missing file, section or key prints it.
+bool printsNoteBarcode();
+
 } // namespace Settings

@@ -119,6 +119,12 @@ void ApplicationScreens::addApplications()
     ricevute->setOverdueListOpener(openNoteList<TfrmScadutiNonSaldati>);
     ricevute->setExportOpener(openNotesExport);
     ricevute->setCustomerSearch(customerSearchFor(Caller::NoteEditor));
+    // A note double-clicked in a customer's history opens in the note editor, in its year.
+    clienti->setHistoryNoteOpener([clienti, ricevute](int year, qint64 position, const QByteArray& record) {
+        ricevute->openYear(QString::number(year));
+        Shell::switchScreen(clienti, ricevute);
+        ricevute->showNote(position, record);
+    });
 }
 
 // Later screens go first, so nothing outlives a screen it points to.

@@ -8,6 +8,7 @@
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/print/reportpreview.h"
@@ -19,6 +20,7 @@
 #include "gui/widgets/keyfilter.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
+#include "gui/widgets/windowshortcut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +45,8 @@ const QString kDuplicateReadyMessage =
 const QString kPdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF \u00E8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
 const QString kReadyHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QString kHistoryNeedsName = QStringLiteral(
+    "Attenzione: per visualizzare lo storico delle note di tintoria \u00E8 necessario indicare il nome del cliente.");
 
 bool isProvince(int field)
 {
@@ -129,6 +133,11 @@ void TfrmClienti::connectCommands()
     on(cmdPDF, QStringLiteral("Esporta la scheda in formato PDF."), &TfrmClienti::createPdf);
     on(cmdRicontatta, QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare."),
        &TfrmClienti::showRecontactList);
+    on(cmdStorico, QStringLiteral("Visualizza tutte le note di tintoria del cliente, anno per anno."),
+       &TfrmClienti::showHistory);
+    cmdStorico->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    keepShortcutFromFields(this, cmdStorico->shortcut(), [this] { cmdStorico->click(); });
+    cmdStorico->setToolTip(QStringLiteral("Storico note del cliente (Ctrl+H)"));
     on(cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
        &TfrmClienti::exportArchive);
     on(cmdGuida, QStringLiteral("Visualizza la guida in linea."), &TfrmClienti::showCardGuide);
@@ -258,6 +267,20 @@ void TfrmClienti::showRecontactList()
     TfrmRicontatta list(this);
     list.run();
     showRecord(list.chosenRecord());
+}
+
+void TfrmClienti::showHistory()
+{
+    const QString name = ShortText::trimmed(txtCliente->text());
+    if (name.isEmpty()) {
+        Messages::warning(this, kHistoryNeedsName);
+        txtCliente->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TfrmStoricoCliente history({name, browser()->position()}, this);
+    history.setNoteOpener(m_historyNoteOpener);
+    history.setCounterSource(m_counterSource);
+    Dialogs::exec(&history);
 }
 
 void TfrmClienti::exportArchive()

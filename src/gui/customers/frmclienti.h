@@ -2,6 +2,7 @@
 
 #include "core/customers/customersheet.h"
 #include "gui/customers/frmclienti_form.h"
+#include "gui/customers/frmstoricocliente.h"
 #include "gui/shared/cardscreen.h"
 
 #include <QByteArray>
@@ -42,6 +43,11 @@ public:
     // The 29 text fields as they are on screen, for the printed card.
     CustomerSheet::CardTexts cardTexts() const;
 
+    // The customer's history (cmdStorico) hands a double-clicked note to `opener` (start-up opens it in
+    // the note editor); `source` gives what the counter keeps beside the archives, where present.
+    void setHistoryNoteOpener(TfrmStoricoCliente::NoteOpener opener) { m_historyNoteOpener = std::move(opener); }
+    void setCounterSource(CustomerHistory::CounterSource source) { m_counterSource = std::move(source); }
+
 protected:
     void newCard() override;
     void putRecord(const QByteArray& record) override;
@@ -60,6 +66,7 @@ private:
     void save();
     void findCustomer();
     void showRecontactList();
+    void showHistory();
     void exportArchive();
     void attachFiles();
     void preview();
@@ -71,4 +78,6 @@ private:
 
     StatusHints* m_hints;
     IdentifierChecks m_checks;
+    TfrmStoricoCliente::NoteOpener m_historyNoteOpener;
+    CustomerHistory::CounterSource m_counterSource;
 };

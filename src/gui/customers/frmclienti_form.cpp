@@ -266,6 +266,7 @@ QWidget* TfrmClientiForm::createCommandColumn()
     cmdPDF = command("cmdPDF", QStringLiteral(":/customers/pdf.svg"), QStringLiteral("Crea PDF"));
     cmdRicontatta =
         command("cmdRicontatta", QStringLiteral(":/customers/recontact.svg"), QStringLiteral("Da ricontattare"));
+    cmdStorico = command("cmdStorico", QStringLiteral(":/customers/history.svg"), QStringLiteral("Storico note"));
     cmdEsporta = command("cmdEsporta", QStringLiteral(":/icons/export.svg"), QStringLiteral("Esporta archivio"));
     cmdGuida = command("cmdGuida", QStringLiteral(":/icons/guide.svg"), QStringLiteral("Guida"));
     cmdEsci = command("cmdEsci", QStringLiteral(":/icons/exit.svg"), QStringLiteral("Esci"));

@@ -69,6 +69,7 @@ struct TfrmClientiForm
     QToolButton* cmdStampa = nullptr;
     QToolButton* cmdPDF = nullptr;
     QToolButton* cmdRicontatta = nullptr;
+    QToolButton* cmdStorico = nullptr;
     QToolButton* cmdEsporta = nullptr;
     QToolButton* cmdGuida = nullptr;
     QToolButton* cmdEsci = nullptr;

@@ -4,6 +4,7 @@
 #include "core/notes/noterules.h"
 #include "gui/notes/frmlogo.h"
 #include "gui/notes/frmricevute.h"
+#include "gui/notes/notescan.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
@@ -92,14 +93,15 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : ApplicationScreen(parent, 
     KeyFilter::digitsOnly(txtAnnoPreventivi);
     EnterChain::onEnter(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
     EnterChain::onEnter(btnApriPreventivi, [this] { btnApriPreventivi->click(); });
+    EnterChain::onEnter(txtScansione, [this] { openScannedNote(); });
     // By keyboard, as in the main menu: one stop per link and picture, in the order they are seen, each
     // framed in orange while it has the focus.
     for (LinkLabel* link : {lnkStatistiche, lnkRiepIncassi, lnkWeb})
         link->setFocusable(true);
     for (Picture* picture : {imgGuida, imgEsci})
         picture->setFocusable(true);
-    EnterChain::tabOrder(
-        {txtAnnoPreventivi, btnApriPreventivi, lnkStatistiche, lnkRiepIncassi, lnkWeb, imgGuida, imgEsci});
+    EnterChain::tabOrder({txtAnnoPreventivi, txtScansione, btnApriPreventivi, lnkStatistiche, lnkRiepIncassi, lnkWeb,
+                          imgGuida, imgEsci});
 
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuRicevute::openYear);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmMenuRicevute::openLogo);
@@ -150,13 +152,34 @@ QWidget* TfrmMenuRicevute::buildYearBox()
     yearRow->addWidget(btnApriPreventivi);
     yearRow->addStretch();
 
+    // A note found at once, by its number in the year above or by the barcode on its sheet.
+    titScansione = new QLabel(QStringLiteral("Nota n. / codice:"), box);
+    titScansione->setObjectName(QStringLiteral("titScansione"));
+    txtScansione = new QLineEdit(box);
+    txtScansione->setObjectName(QStringLiteral("txtScansione"));
+    txtScansione->setMaxLength(40);
+    txtScansione->setAlignment(Qt::AlignCenter);
+    txtScansione->setFixedWidth(200);
+    txtScansione->setMinimumHeight(38);
+    txtScansione->setToolTip(QStringLiteral("Digita il numero della nota o leggi il suo codice a barre e premi Invio "
+                                            "per aprirla."));
+    titScansione->setBuddy(txtScansione);
+    auto* scanRow = new QHBoxLayout;
+    scanRow->setSpacing(10);
+    scanRow->addStretch();
+    scanRow->addWidget(titScansione);
+    scanRow->addWidget(txtScansione);
+    scanRow->addStretch();
+
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(28, 22, 28, 22);
     layout->setSpacing(16);
     layout->addWidget(intAnnoPreventivi);
     layout->addLayout(yearRow);
+    layout->addLayout(scanRow);
     layout->addWidget(lblInfo);
     HighlightFrame::attach(txtAnnoPreventivi, QStringLiteral("effAnnoPreventivi"));
+    HighlightFrame::attach(txtScansione, QStringLiteral("effScansione"));
     return box;
 }
 
@@ -207,6 +230,7 @@ void TfrmMenuRicevute::showEvent(QShowEvent* event)
         return;
     showAvailableLinks();
     txtAnnoPreventivi->setText(Clock::today().toString(QStringLiteral("yyyy")));
+    txtScansione->clear();
     lblMemory->setText(kToMainMenu);
     // Selected, so that typing replaces the proposed value.
     txtAnnoPreventivi->selectAll();
@@ -224,6 +248,24 @@ void TfrmMenuRicevute::openYear()
     if (m_editor)
         m_editor->openYear(year);
     closeTowards(kToNoteEditor);
+}
+
+// Opens the editor on the note's year, as Apri does, and shows the note there.
+void TfrmMenuRicevute::openScannedNote()
+{
+    const auto found = NoteScan::lookUp(this, txtScansione, txtAnnoPreventivi->text());
+    if (!found)
+        return;
+    if (found->kind == NoteLookup::Outcome::Kind::NoYear) {
+        Messages::warning(this, kFourDigits);
+        txtAnnoPreventivi->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!m_editor)
+        return;
+    m_editor->openYear(found->year);
+    closeTowards(kToNoteEditor);
+    m_editor->showFoundNote(*found);
 }
 
 void TfrmMenuRicevute::closeTowards(const QString& memory)

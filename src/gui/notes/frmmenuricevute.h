@@ -44,6 +44,8 @@ private:
     QLabel* titAnnoPreventivi = nullptr;
     QLineEdit* txtAnnoPreventivi = nullptr;
     QPushButton* btnApriPreventivi = nullptr;
+    QLabel* titScansione = nullptr;
+    QLineEdit* txtScansione = nullptr; // a note number or a scanned barcode: Enter opens that note
     QLabel* lblInfo = nullptr;
     LinkLabel* lnkStatistiche = nullptr;
     Picture* imgStatistiche = nullptr;
@@ -59,6 +61,7 @@ private:
     QLayout* buildLinks();
     void showAvailableLinks();
     void openYear();
+    void openScannedNote();
     void openLogo();
     void closeTowards(const QString& memory);
     // The screen that lblMemory leads to; the main menu when it is not set.

@@ -15,6 +15,7 @@
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/frmstamparicevuta.h"
 #include "gui/notes/notekeys.h"
+#include "gui/notes/notescan.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
@@ -28,11 +29,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -140,6 +143,12 @@ void TfrmRicevute::connectCommands()
     connect(btnTotale, &QPushButton::clicked, this, &TfrmRicevute::computeTotal);
     connect(btnAggiungiVoce, &QPushButton::clicked, this, &TfrmRicevute::addSelectedItem);
     connect(lstRecords, &QListView::doubleClicked, this, &TfrmRicevute::addSelectedItem);
+    EnterChain::onEnter(txtVaiA, [this] { goToNote(); });
+    auto* toGoTo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(toGoTo, &QShortcut::activated, this, [this] {
+        txtVaiA->setFocus(Qt::ShortcutFocusReason);
+        txtVaiA->selectAll();
+    });
 }
 
 void TfrmRicevute::setUpKeyboard()
@@ -234,6 +243,8 @@ void TfrmRicevute::setUpHints()
         {btnAggiungiVoce, QStringLiteral("Aggiungi la voce selezionata alla nota corrente.")},
         {chkDaSaldare, QStringLiteral("Spunta questa casella per indicare che la nota di tintoria si riferisce a "
                                       "un conto saldato.")},
+        {txtVaiA, QStringLiteral("Digita il numero della nota o leggi il suo codice a barre e premi Invio per "
+                                 "visualizzarla (Ctrl+G).")},
     };
     for (const auto& [command, hint] : hints)
         m_hints->add(command, hint);
@@ -269,10 +280,37 @@ QString TfrmRicevute::archivePath() const
     return lblFile->text();
 }
 
+QString TfrmRicevute::year() const
+{
+    return archivePath().isEmpty() ? QString() : QFileInfo(archivePath()).completeBaseName();
+}
+
 void TfrmRicevute::showNote(qint64 position, const QByteArray& record)
 {
     showRecord(record);
     lblPosizione->setText(QString::number(position));
+}
+
+void TfrmRicevute::showFoundNote(const NoteLookup::Outcome& found)
+{
+    if (found.year != year())
+        openYear(found.year);
+    showNote(found.note.position, found.note.record);
+    if (!found.message.isEmpty())
+        Messages::information(this, found.message);
+}
+
+void TfrmRicevute::goToNote()
+{
+    const auto found = NoteScan::lookUp(this, txtVaiA, year());
+    if (!found)
+        return;
+    if (found->kind == NoteLookup::Outcome::Kind::NoYear) {
+        Messages::warning(this, NoteScan::kYearNeeded);
+        return;
+    }
+    showFoundNote(*found);
+    txtVaiA->selectAll();
 }
 
 NoteSheetData TfrmRicevute::sheetData() const
@@ -291,6 +329,7 @@ NoteSheetData TfrmRicevute::sheetData() const
         note.descrizioni[size_t(k)] = descriptions()[size_t(k)]->text();
         note.importi[size_t(k)] = amounts()[size_t(k)]->text();
     }
+    note.year = year();
     return note;
 }
 

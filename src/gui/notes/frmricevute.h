@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notes/notelookup.h"
 #include "core/report/notesheet.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmricevute_form.h"
@@ -43,12 +44,17 @@ public:
 
     // The notes menu hands over the year: lblFile and the caption.
     void openYear(const QString& yearText);
-    // The archive of the chosen year (lblFile).
+    // The archive of the chosen year (lblFile), and that year.
     QString archivePath() const;
+    QString year() const;
 
     // Puts a stored note on screen, as browsing does: every field, the total, the paid box and the position
     // (the lists of notes hand their chosen note over this way).
     void showNote(qint64 position, const QByteArray& record);
+
+    // Shows a note found by its code or number (NoteLookup), in its year, with its position; says so when
+    // several notes carry that number and the latest is the one shown.
+    void showFoundNote(const NoteLookup::Outcome& found);
 
     // The note as shown, for printing and preview.
     NoteSheetData sheetData() const;
@@ -59,6 +65,8 @@ public slots:
     void saveNote();
     void computeTotal();
     void addSelectedItem();
+    // txtVaiA + Enter: the note of that number or barcode.
+    void goToNote();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -180,6 +180,15 @@ QWidget* TfrmRicevuteForm::buildToolbar(QWidget* screen)
     }
     row->addWidget(reportCommands);
     row->addStretch();
+    txtVaiA = new QLineEdit(bar);
+    txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
+    txtVaiA->setPlaceholderText(QStringLiteral("Vai a nota n. / codice"));
+    txtVaiA->setClearButtonEnabled(true);
+    txtVaiA->setMaxLength(40);
+    txtVaiA->setMinimumWidth(txtVaiA->fontMetrics().horizontalAdvance(txtVaiA->placeholderText()) + 48);
+    txtVaiA->setFixedHeight(30);
+    row->addWidget(txtVaiA, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
     row->addWidget(cmdGuida);
     row->addWidget(cmdEsci);
     return bar;

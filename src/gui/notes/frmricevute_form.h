@@ -104,6 +104,9 @@ struct TfrmRicevuteForm
     QPushButton* btnAggiungiVoce = nullptr;
     QPushButton* btnFocus = nullptr;
 
+    // On the toolbar: a note number or a scanned barcode, Enter goes to that note (Ctrl+G puts the focus here).
+    QLineEdit* txtVaiA = nullptr;
+
     // The price list beside the note.
     QListView* lstRecords = nullptr;
 

@@ -1,6 +1,7 @@
 #include "gui/notes/notesheetwindow.h"
 
 #include "core/report/companylogo.h"
+#include "core/store/settings.h"
 
 NoteSheetWindow::NoteSheetWindow(const NoteSheetData& note, const QString& objectName, const QString& caption,
                                  const QString& picture, const QString& title, const QString& instruction,
@@ -11,5 +12,7 @@ NoteSheetWindow::NoteSheetWindow(const NoteSheetData& note, const QString& objec
 
 Report NoteSheetWindow::sheet() const
 {
-    return NoteSheet::report(m_note, CompanyLogo::current());
+    return NoteSheet::report(m_note, CompanyLogo::current(),
+                             Settings::printsNoteBarcode() ? NoteSheet::BarcodeChoice::Printed
+                                                           : NoteSheet::BarcodeChoice::Omitted);
 }

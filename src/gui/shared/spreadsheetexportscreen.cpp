@@ -183,20 +183,27 @@ bool SpreadsheetExportScreen::writeFile()
         [&operation](qsizetype done, qsizetype total) { return operation.carryOn(done, total); });
 }
 
-void SpreadsheetExportScreen::exportFile()
+void runSpreadsheetExport(QWidget* parent, const QString& path, const std::function<bool()>& write)
 {
-    if (!Messages::question(this, kExportQuestion))
+    if (!Messages::question(parent, kExportQuestion))
         return;
-    commitOpenEdit();
     try {
-        if (!writeFile()) {
-            Messages::plain(this, kExportStoppedMessage);
+        if (!write()) {
+            Messages::plain(parent, kExportStoppedMessage);
             return;
         }
     } catch (const ExportError&) {
-        Messages::plain(this, kExportFailureMessage);
+        Messages::plain(parent, kExportFailureMessage);
         return;
     }
-    if (Messages::question(this, kExportDoneQuestion))
-        TMisc::Open(QLatin1Char('"') + filePath() + QLatin1Char('"'));
+    if (Messages::question(parent, kExportDoneQuestion))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void SpreadsheetExportScreen::exportFile()
+{
+    runSpreadsheetExport(this, filePath(), [this] {
+        commitOpenEdit();
+        return writeFile();
+    });
 }

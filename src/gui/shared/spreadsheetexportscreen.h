@@ -22,6 +22,11 @@ extern const QString kExportFailureMessage;
 // When the user stops a long export with Escape.
 extern const QString kExportStoppedMessage;
 
+// The dialogue around writing a spreadsheet file: the question before, `write` (which throws ExportError
+// when the file cannot be written: the failure message follows, and returns false when the user stopped it),
+// then the offer to open the file.
+void runSpreadsheetExport(QWidget* parent, const QString& path, const std::function<bool()>& write);
+
 // The help of an export screen: its own first paragraph, then the two that every export shares (the
 // spreadsheet icon and the question, saving the file).
 QStringList exportHelpParagraphs(const QString& first);

@@ -15,6 +15,7 @@ struct NoteFixture
     QString total;
     QString customer = QStringLiteral("Mario Rossi");
     QString service = QStringLiteral("Camicia");
+    bool paid = true;
 
     QByteArray bytes() const
     {
@@ -24,7 +25,7 @@ struct NoteFixture
         note.setText(TRecRicevuta::CliRigo01, customer);
         note.setText(TRecRicevuta::Descrizione(1), service);
         note.setText(TRecRicevuta::Totale, total);
-        note.setYesNo(TRecRicevuta::DaSaldare, true);
+        note.setYesNo(TRecRicevuta::DaSaldare, paid);
         return note.bytes();
     }
 };

@@ -524,6 +524,7 @@ void TestFrmClienti::hintsInTheStatusLine()
         {"cmdStampa", "Stampa la scheda."},
         {"cmdPDF", "Esporta la scheda in formato PDF."},
         {"cmdRicontatta", "Visualizza il riepilogo dei clienti da ricontattare."},
+        {"cmdStorico", "Visualizza tutte le note di tintoria del cliente, anno per anno."},
         {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdGuida", "Visualizza la guida in linea."},
         {"cmdEsci", "Esci dalla schermata di lavoro corrente."},

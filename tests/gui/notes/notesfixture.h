@@ -4,6 +4,7 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/notes/frmmenuricevute.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
@@ -105,4 +106,26 @@ struct EditorWorld : NotesWorld
     }
 
     QByteArray archive() const { return folder.read(QStringLiteral("2016.ric")); }
+};
+
+// The notes menu and the note editor as start-up makes them.
+struct MenuWorld : NotesWorld
+{
+    TfrmMenuRicevute menu;
+    TfrmRicevute editor;
+
+    MenuWorld()
+    {
+        menu.setNoteEditor(&editor);
+        menu.giveWayTo(&mainMenu);
+        editor.giveWayTo(&mainMenu);
+        openMenu();
+    }
+
+    void openMenu()
+    {
+        Shell::switchScreen(&mainMenu, &menu);
+        QApplication::setActiveWindow(&menu);
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+    }
 };

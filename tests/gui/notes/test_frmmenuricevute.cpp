@@ -8,28 +8,6 @@
 
 namespace {
 
-// The notes menu and the note editor as start-up makes them.
-struct MenuWorld : NotesWorld
-{
-    TfrmMenuRicevute menu;
-    TfrmRicevute editor;
-
-    MenuWorld()
-    {
-        menu.setNoteEditor(&editor);
-        menu.giveWayTo(&mainMenu);
-        editor.giveWayTo(&mainMenu);
-        openMenu();
-    }
-
-    void openMenu()
-    {
-        Shell::switchScreen(&mainMenu, &menu);
-        QApplication::setActiveWindow(&menu);
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
-    }
-};
-
 // The statistics and income summary screens behind the menu's links, registered and shown anew.
 struct ReportScreens
 {
