@@ -183,18 +183,18 @@ void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
     QVERIFY(world.menu.findChild<LinkLabel*>("lnkWeb")->isVisible());
 }
 
-// Tab goes from the year to the links and pictures in the order they are seen, each framed in orange as in
+// Tab goes from the year through the scan field to the links and pictures in the order they are seen, each framed in orange as in
 // the main menu; Enter or Space follow the framed one.
 void TestFrmMenuRicevute::linksAndPicturesByKeyboard()
 {
     MenuWorld world;
     ReportScreens reports(world);
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(world.menu.focusWidget(), Qt::Key_Tab);
         visited << world.menu.focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"btnApriPreventivi", "lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida",
+    QCOMPARE(visited, QStringList({"txtScansione", "btnApriPreventivi", "lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida",
                                    "imgEsci", "txtAnnoPreventivi"}));
     for (const char* name : {"lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida", "imgEsci"}) {
         auto* stop = world.menu.findChild<QWidget*>(QString::fromLatin1(name));

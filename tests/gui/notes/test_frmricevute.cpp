@@ -794,13 +794,13 @@ void TestFrmRicevute::toolbarByTabWithAFocusFrame()
     world.fillRequired();
     world.field<QWidget>(QStringLiteral("btnAggiungiVoce"))->setFocus();
     QStringList visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(world.editor.focusWidget(), Qt::Key_Tab);
         visited << world.editor.focusWidget()->objectName();
     }
     QCOMPARE(visited,
              QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdAnteprima", "cmdStampa", "cmdPrimo", "cmdIndietro",
-                          "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci", "txtLavRigo01", "txtLavRigo02"}));
+                          "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci", "txtVaiA", "txtLavRigo01", "txtLavRigo02"}));
 
     auto* save = world.field<QWidget>(QStringLiteral("cmdSalva"));
     save->setFocus(Qt::BacktabFocusReason);
