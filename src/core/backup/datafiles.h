@@ -18,7 +18,11 @@ struct Entry
 // The record size of a file name in the program folder, 0 for a file that is not a record file.
 int recordSizeOf(const QString& fileName);
 
-// Every data file present in `programFolder` (ending with '/'), archives first, in name order.
+// Whether the file holds the note states of a year (2026.sta beside 2026.ric).
+bool isNoteStates(const QString& fileName);
+
+// Every data file present in `programFolder` (ending with '/'), archives and their note states first, in name order
+// (2026.ric before 2026.sta).
 QList<Entry> list(const QString& programFolder);
 
 } // namespace DataFiles

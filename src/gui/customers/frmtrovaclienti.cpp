@@ -64,12 +64,13 @@ void TfrmTrovaClienti::handOver(const ChosenRecord& chosen)
     }
 }
 
-void TfrmTrovaClienti::importIntoNote(QWidget* parent, const NoteLines& lines)
+std::optional<ChosenRecord> TfrmTrovaClienti::importIntoNote(QWidget* parent, const NoteLines& lines)
 {
     TfrmTrovaClienti search(parent);
     search.lblMemory->setText(QStringLiteral("ricevute"));
     search.setNoteLines(lines);
     search.run();
+    return search.chosen();
 }
 
 QString TfrmTrovaClienti::chooseForSummary(QWidget* parent, QLineEdit* field)

@@ -10,7 +10,6 @@
 #include <array>
 #include <optional>
 
-
 // The customer search: up to ten filters, then one line per customer matching all the filters in use. A
 // double-click hands the customer over according to lblMemory: "clienti" puts it on the customer card,
 // "ricevute" fills the five customer lines of a note, "riepilogo" gives its name to the income summary.
@@ -37,7 +36,8 @@ public:
     int run();
 
     // The note editor's customer import: the search in "ricevute" mode, filling `lines` on a double-click.
-    static void importIntoNote(QWidget* parent, const NoteLines& lines);
+    // Returns the chosen customer, with its position, or nothing when the user closed without choosing.
+    static std::optional<ChosenRecord> importIntoNote(QWidget* parent, const NoteLines& lines);
     // The income summary's customer filter: the search in "riepilogo" mode; the chosen name goes into
     // `field` (when given) and is returned, empty when the user closes without choosing.
     static QString chooseForSummary(QWidget* parent, QLineEdit* field = nullptr);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/notes/notenumbering.h"
 #include "core/notes/noterules.h"
+#include "core/notes/notestatefile.h"
 #include "core/notes/pricelistitems.h"
 #include "core/numbers/numbers.h"
 #include "core/store/archivio.h"
@@ -10,6 +11,7 @@
 #include "core/store/settings.h"
 #include "core/store/shorttext.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/notes/counterguide.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/notekeys.h"
@@ -81,6 +83,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     // No explicit minimum: the layout's own keeps every field whole and fits a 1366 x 768 display.
     NotesGuide::contribute();
+    CounterGuide::contribute();
     setupForm(this);
     panInfo->setText(kReady);
     markTotalStale();
@@ -104,6 +107,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     connectCommands();
     setUpKeyboard();
     setUpHints();
+    setUpCounter();
     updateReportCommands();
 }
 
@@ -238,6 +242,7 @@ void TfrmRicevute::showNote(qint64 position, const QByteArray& record)
 {
     showRecord(record);
     lblPosizione->setText(QString::number(position));
+    showState(position);
 }
 
 NoteSheetData TfrmRicevute::sheetData() const
@@ -262,6 +267,7 @@ NoteSheetData TfrmRicevute::sheetData() const
 void TfrmRicevute::showRecord(const QByteArray& bytes)
 {
     const TRecRicevuta record(bytes);
+    m_importedCustomer = 0;
     for (int field = 0; field < m_fieldControls.size(); ++field)
         m_fieldControls[field]->setText(record.text(field));
     txtTotale->setText(record.text(TRecRicevuta::Totale));
@@ -328,6 +334,8 @@ void TfrmRicevute::clearNote()
         line->clear();
     txtTotale->setText(kStaleTotal);
     lblPosizione->clear();
+    lblStato->clear();
+    m_importedCustomer = 0;
     chkDaSaldare->setChecked(false);
 }
 
@@ -357,9 +365,21 @@ void TfrmRicevute::duplicateNote()
         Messages::warning(this, kDuplicateRefused);
         return;
     }
+    // The copy keeps the original's customer lines, and so its link to the customer card.
+    if (m_importedCustomer == 0) {
+        try {
+            const NoteState original =
+                NoteStateFile::read(NoteStateFile::pathBeside(archivePath()), m_browser->position()).state;
+            m_importedCustomer = original.customerPosition;
+            m_importedName = original.customerName;
+        } catch (const ArchiveError&) {
+            // The copy simply starts without the link.
+        }
+    }
     txtNumRic->clear();
     txtData->setText(NoteRules::dateText(Clock::today()));
     lblPosizione->clear();
+    lblStato->clear();
     if (m_browser->count() < 0)
         return;
     txtNumRic->setFocus(Qt::OtherFocusReason);
@@ -368,6 +388,11 @@ void TfrmRicevute::duplicateNote()
 
 void TfrmRicevute::saveNote()
 {
+    storeNote(true);
+}
+
+bool TfrmRicevute::storeNote(bool confirm)
+{
     settleFocusedField();
     btnFocus->setFocus(Qt::OtherFocusReason);
     const auto missing =
@@ -375,10 +400,13 @@ void TfrmRicevute::saveNote()
     if (missing) {
         Messages::warning(this, missing->warning);
         fieldControl(missing->field)->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     computeTotal();
-    m_browser->save();
+    if (!m_browser->save(confirm ? CardBrowser::Confirmation::Shown : CardBrowser::Confirmation::Quiet))
+        return false;
+    storeCustomerLink(m_browser->position());
+    return true;
 }
 
 // ---- Amounts and the price list ----------------------------------------------------------------------------
@@ -453,7 +481,10 @@ void TfrmRicevute::openNumbering()
 void TfrmRicevute::importCustomer()
 {
     settleFocusedField();
-    TfrmTrovaClienti::importIntoNote(this, customerLines());
+    if (const std::optional<ChosenRecord> chosen = TfrmTrovaClienti::importIntoNote(this, customerLines())) {
+        m_importedCustomer = chosen->position;
+        m_importedName = TRecCliente(chosen->bytes).text(TRecCliente::Cliente);
+    }
 }
 
 void TfrmRicevute::print()

@@ -14,7 +14,7 @@ void showGuide(QWidget* parent, const QString& title, const QStringList& paragra
 
 namespace {
 
-constexpr int kSectionCount = 5;
+constexpr int kSectionCount = 6;
 
 std::array<QStringList, kSectionCount>& sections()
 {

@@ -13,7 +13,7 @@ void showGuide(QWidget* parent, const QString& title, const QStringList& paragra
 // nobody has contributed is simply left out.
 namespace GuideTexts {
 
-enum class Section { Notes, Statistics, Income, Customers, PriceList };
+enum class Section { Notes, Counter, Statistics, Income, Customers, PriceList };
 
 void setSection(Section section, const QStringList& paragraphs);
 QStringList section(Section section);

@@ -62,7 +62,7 @@ SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption
 SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* parent)
     : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup)
 {
-    Q_ASSERT(m_spec.record && m_spec.line);
+    Q_ASSERT(m_spec.record && (m_spec.line || m_spec.placedLines));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(new ScreenBanner(setup.caption, this));
@@ -169,9 +169,11 @@ QWidget* SummaryListScreen::buildListPanel()
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
-    if (!m_spec.criteria.isEmpty()) {
+    if (!m_spec.criteria.isEmpty() || m_spec.countLine) {
         lblTrovate =
-            label(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
+            label(QStringLiteral("lblTrovate"),
+                  m_spec.countLine ? m_spec.countLine(0) : QStringLiteral("Il presente elenco contiene 0 schede."),
+                  panContainer);
         buttons->addWidget(lblTrovate, 1);
     } else {
         buttons->addStretch(1);
@@ -236,6 +238,10 @@ void SummaryListScreen::setLines(const QStringList& lines)
 void SummaryListScreen::fill()
 {
     m_panel->clear();
+    if (m_spec.placedLines) {
+        fillPlacedLines();
+        return;
+    }
     // A list that misses records never looks complete: an archive that cannot be read, or the records
     // the selection could not read, are told in one message.
     if (!m_spec.selection) {
@@ -253,6 +259,25 @@ void SummaryListScreen::fill()
         Messages::plain(this, kArchiveFailureMessage);
     else if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
         Messages::warning(this, m_spec.unreadableNotice(collected.unreadable));
+}
+
+void SummaryListScreen::fillPlacedLines()
+{
+    m_positions.clear();
+    PlacedLines placed;
+    bool failed = false;
+    try {
+        placed = m_spec.placedLines(this);
+    } catch (const ArchiveError&) {
+        failed = true;
+    }
+    Q_ASSERT(placed.lines.size() == placed.positions.size());
+    m_positions = placed.positions;
+    setLines(placed.lines);
+    if (lblTrovate && m_spec.countLine)
+        lblTrovate->setText(m_spec.countLine(placed.lines.size()));
+    if (failed)
+        Messages::plain(this, kArchiveFailureMessage);
 }
 
 void SummaryListScreen::search()
@@ -278,8 +303,30 @@ void SummaryListScreen::search()
     setLines(collected.lines);
 }
 
+void SummaryListScreen::handOverPlacedLine()
+{
+    const int row = m_panel->selectedRow();
+    if (row < 0 || row >= m_positions.size() || !m_handOver)
+        return;
+    try {
+        TArchivio archive(m_spec.archivePath, m_spec.record->size());
+        archive.OpenOrCreate();
+        const ChosenRecord chosen{m_positions.at(row), archive.ReadAt(m_positions.at(row))};
+        archive.Close();
+        m_handOver(chosen);
+    } catch (const ArchiveError&) {
+        Messages::error(this, kArchiveFailureMessage);
+    }
+}
+
 void SummaryListScreen::openChosenLine()
 {
+    if (m_spec.placedLines) {
+        if (m_spec.opensCards)
+            handOverPlacedLine();
+        accept();
+        return;
+    }
     const QString chosenLine = m_panel->selectedLine();
     if (!chosenLine.isNull() && m_spec.opensCards) {
         try {
@@ -301,6 +348,7 @@ void SummaryListScreen::print()
 void SummaryListScreen::done(int result)
 {
     m_panel->clear();
+    m_positions.clear();
     if (lblAttendere)
         lblAttendere->hide();
     SharedDialog::done(result);

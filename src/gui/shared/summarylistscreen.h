@@ -26,6 +26,14 @@ struct SearchCriterion
     int field;
 };
 
+// Lines that are not built from one archive record alone (the ready list joins the note states to the
+// notes): the lines in display order, each with the position of the archive record it stands for.
+struct PlacedLines
+{
+    QStringList lines;
+    QList<qint64> positions;
+};
+
 // What makes one list screen: its window, its archive, which records it lists and how their lines
 // read. A screen with criteria first shows the search panel; one without fills itself when shown.
 struct SummaryListSpec
@@ -47,6 +55,13 @@ struct SummaryListSpec
     RecordSelection selection;
     std::function<QString(const QList<qint64>& positions)> unreadableNotice;
     QList<SearchCriterion> criteria; // in the order Enter moves through them
+    // Lists without criteria whose lines join more than the archive's records: in place of `line`, `rule`
+    // and `selection`, builds the lines with their records' positions (it may tell the user of what it
+    // met on the way, over the screen it is given, and throws ArchiveError when it cannot read); a
+    // double-click hands over the archive record at the chosen line's position.
+    std::function<PlacedLines(QWidget* screen)> placedLines;
+    // When set, the list shows a count line lblTrovate with this text for its number of lines.
+    std::function<QString(qsizetype lines)> countLine;
 };
 
 // A sorted list of the records of `archivePath`, one line per record built by `line`, lines `itemWidth`
@@ -119,8 +134,11 @@ private:
     QWidget* buildSearchPanel();
     QWidget* buildListPanel();
     void setLines(const QStringList& lines);
+    void fillPlacedLines();
+    void handOverPlacedLine();
 
     SummaryListSpec m_spec;
+    QList<qint64> m_positions; // of the placed lines, row by row
     HandOver m_handOver;
     SummaryListPanel* m_panel = nullptr;
     QList<QLineEdit*> m_criteriaFields;

@@ -34,10 +34,12 @@ public:
     void next();
     void last();
 
-    // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms.
-    // Returns false (after the archive failure message, a warning unless the binding says otherwise)
-    // when the save failed; a record written but not synced leaves lblPosizione on it.
-    bool save();
+    // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms (unless
+    // the caller shows what happened its own way). Returns false (after the archive failure message, a
+    // warning unless the binding says otherwise) when the save failed; a record written but not synced
+    // leaves lblPosizione on it.
+    enum class Confirmation { Shown, Quiet };
+    bool save(Confirmation confirmation = Confirmation::Shown);
 
     // Reads record `position` and puts it on the card (lists hand their chosen record over this way).
     // Shows the archive failure message as an error and returns false on failure.
@@ -48,6 +50,10 @@ public:
 
     // 0 when lblPosizione is empty.
     qint64 position() const;
+
+signals:
+    // A record was put on the card, or the card's record was stored, at `position`.
+    void recordPlaced(qint64 position);
 
 private:
     enum class Move { First, Previous, Next, Last };
