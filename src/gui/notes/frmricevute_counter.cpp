@@ -172,9 +172,11 @@ void TfrmRicevute::storeCustomerLink(qint64 position)
         if (linked != stored)
             NoteStateFile::write(path, position, linked);
     } catch (const ArchiveError&) {
-        Messages::warning(this, QStringLiteral("La nota \u00E8 stata salvata, ma non \u00E8 stato possibile "
-                                               "registrare il collegamento alla scheda del cliente.\n\r\n\r") +
-                                    kArchiveFailureMessage);
+        // Only a link the user has just made is worth a word; without one the note has nothing to lose.
+        if (m_importedCustomer > 0)
+            Messages::warning(this, QStringLiteral("La nota \u00E8 stata salvata, ma non \u00E8 stato possibile "
+                                                   "registrare il collegamento alla scheda del cliente.\n\r\n\r") +
+                                        kArchiveFailureMessage);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/summarylisttesting.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@ const QString kSaveFirst = QStringLiteral("Salvare la nota prima di cambiarne lo
 const QString kNotPaid = QStringLiteral("Il conto della nota non risulta saldato. Segnarlo come saldato?");
 const QDateTime kNow(kToday, QTime(10, 30));
 const QString kStaFile = QStringLiteral("2016.sta");
+const QString kSavedMessage =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 // A stored note as the counter meets it: Mario Rossi with his telephone, a pick-up date and time, 12,50.
 QByteArray counterNote(int number, bool paid = false, const QString& telephone = QStringLiteral("Tel. 333 123 4567"))
@@ -49,6 +52,8 @@ struct CounterWorld : EditorWorld
 
     void browseTo(int position)
     {
+        if (position < 1)
+            return;
         click(QStringLiteral("cmdPrimo"));
         for (int i = 1; i < position; ++i)
             click(QStringLiteral("cmdAvanti"));
@@ -103,6 +108,7 @@ class TestCounter : public GuiTestBase
 private slots:
     void stateLineFollowsTheNote();
     void damagedStateIsReportedOnce();
+    void stateFileThatCannotBeOpened();
     void aNoteMustBeSavedFirst_data();
     void aNoteMustBeSavedFirst();
     void commandsHaveHintsAndKeys_data();
@@ -168,6 +174,26 @@ void TestCounter::damagedStateIsReportedOnce()
     world.answerNotice(QStringLiteral("btnNonAvvisare"));
     world.click(QStringLiteral("cmdPronta"));
     QCOMPARE(world.stateLine(), QStringLiteral("Pronta dal 09/03/2016 alle 10:30"));
+}
+
+// A state file that cannot be opened (here a folder in its place) never stops the notes: the state line
+// says the state is not available, and changing it says the archive failed.
+void TestCounter::stateFileThatCannotBeOpened()
+{
+    CounterWorld world({false}, 0);
+    QVERIFY(QDir().mkdir(world.statePath()));
+    const QByteArray notes = world.archive();
+    world.browseTo(1);
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+    QCOMPARE(world.stateLine(), QStringLiteral("Stato della nota non disponibile"));
+    world.shown.clear();
+    world.click(QStringLiteral("cmdPronta"));
+    QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Error, kArchiveFailureMessage}}));
+    QVERIFY(world.dialogsOpened.isEmpty());
+    world.shown.clear();
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Information, kSavedMessage}}));
+    QCOMPARE(world.archive(), notes);
 }
 
 void TestCounter::aNoteMustBeSavedFirst_data()
