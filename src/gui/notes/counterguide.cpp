@@ -26,7 +26,8 @@ QStringList paragraphs()
             "corrispondente con il messaggio gi\u00E0 scritto: la nota diventa pronta e l'avviso viene registrato "
             "appena il programma si apre. Il pulsante Non avvisare segna la nota come pronta senza avvisare "
             "nessuno, mentre Annulla (o il tasto Esc) chiude la finestra senza cambiare nulla. Un pulsante "
-            "disattivato spiega, nel suo suggerimento e sotto il messaggio, quale recapito manca."),
+            "disattivato spiega, nel suo suggerimento e sotto il messaggio, quale recapito manca. Il pulsante Guida "
+            "(tasto F1) della finestra visualizza questa guida."),
         QStringLiteral(
             "I numeri di telefono sono usati in forma internazionale: spazi, punti, trattini e barre vengono tolti, "
             "il prefisso 00 diventa + e a un numero senza prefisso internazionale si aggiunge quello indicato alla "

@@ -1,5 +1,6 @@
 #include "gui/notes/frmavvisacliente.h"
 
+#include "gui/notes/counterguide.h"
 #include "gui/platform/tmisc.h"
 #include "gui/widgets/textbutton.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +89,11 @@ void TfrmAvvisaCliente::buildForm(const NoteFacts& facts)
     btnEmail = makeTextButton(QStringLiteral("btnEmail"), QStringLiteral("&E-mail"), this);
     btnNonAvvisare = makeTextButton(QStringLiteral("btnNonAvvisare"), QStringLiteral("&Non avvisare"), this);
     btnAnnulla = makeTextButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    btnGuida = makeTextButton(QStringLiteral("btnGuida"), QStringLiteral("Guida"), this, QSize(70, 0));
+    btnGuida->setToolTip(QStringLiteral("Visualizza la guida del banco: avvisi, modello del messaggio e segnaposto "
+                                        "(F1)."));
+    connect(btnGuida, &QPushButton::clicked, this, [this] { CounterGuide::show(this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, btnGuida, &QPushButton::click);
     btnNonAvvisare->setToolTip(QStringLiteral("Segna la nota come pronta senza avvisare il cliente."));
     btnAnnulla->setToolTip(QStringLiteral("Chiude la finestra senza cambiare lo stato della nota (Esc)."));
     connect(btnWhatsApp, &QPushButton::clicked, this, [this] { send(NoticeChannel::WhatsApp, whatsAppUrl()); });
@@ -104,6 +111,8 @@ void TfrmAvvisaCliente::buildForm(const NoteFacts& facts)
     channels->addWidget(btnSms);
     channels->addWidget(btnEmail);
     channels->addStretch(1);
+    channels->addWidget(btnGuida);
+    channels->addSpacing(12);
     channels->addWidget(btnNonAvvisare);
     channels->addWidget(btnAnnulla);
 

@@ -61,4 +61,5 @@ private:
     QPushButton* btnEmail = nullptr;
     QPushButton* btnNonAvvisare = nullptr;
     QPushButton* btnAnnulla = nullptr;
+    QPushButton* btnGuida = nullptr;
 };

@@ -615,6 +615,20 @@ void TestCounter::counterGuide()
          {QStringLiteral("(tasto F6)"), QStringLiteral("(tasto F7)"), QStringLiteral("(tasto F8)"),
           QStringLiteral("{dasaldare}"), QStringLiteral("[Avvisi]")})
         QVERIFY2(guide.contains(mention), qPrintable(mention));
+    // The notice window opens the counter's guide (Guida, or F1).
+    world.onDialog = [](QDialog* dialog) {
+        if (dialog->objectName() == QLatin1String("TfrmAvvisaCliente")) {
+            QTest::mouseClick(inDialog<QPushButton>(dialog, QStringLiteral("btnGuida")), Qt::LeftButton);
+            dialog->show(); // a shortcut works in the active window
+            QApplication::setActiveWindow(dialog);
+            if (QTest::qWaitForWindowActive(dialog))
+                QTest::keyClick(dialog, Qt::Key_F1);
+            dialog->hide();
+        }
+        return int(QDialog::Rejected);
+    };
+    world.click(QStringLiteral("cmdPronta"));
+    QCOMPARE(world.dialogsOpened, (QStringList{"TfrmAvvisaCliente", "TfrmGuida", "TfrmGuida"}));
     // The notes' own twelve paragraphs come first, unchanged in number.
     QCOMPARE(GuideTexts::section(GuideTexts::Section::Notes).size(), 12);
     QCOMPARE(GuideTexts::general().indexOf(section.first()),
