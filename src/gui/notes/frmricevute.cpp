@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/notes/notenumbering.h"
 #include "core/notes/noterules.h"
-#include "core/notes/notestatefile.h"
 #include "core/notes/pricelistitems.h"
 #include "core/numbers/numbers.h"
 #include "core/store/archivio.h"
@@ -365,17 +364,7 @@ void TfrmRicevute::duplicateNote()
         Messages::warning(this, kDuplicateRefused);
         return;
     }
-    // The copy keeps the original's customer lines, and so its link to the customer card.
-    if (m_importedCustomer == 0) {
-        try {
-            const NoteState original =
-                NoteStateFile::read(NoteStateFile::pathBeside(archivePath()), m_browser->position()).state;
-            m_importedCustomer = original.customerPosition;
-            m_importedName = original.customerName;
-        } catch (const ArchiveError&) {
-            // The copy simply starts without the link.
-        }
-    }
+    keepCustomerLinkForCopy(m_browser->position());
     txtNumRic->clear();
     txtData->setText(NoteRules::dateText(Clock::today()));
     lblPosizione->clear();

@@ -94,6 +94,8 @@ private:
     void changeState(qint64 position, const std::function<NoteState(const NoteState&)>& change);
     // After a save: the note keeps the link to the customer card its lines were imported from.
     void storeCustomerLink(qint64 position);
+    // Duplicate: the copy keeps the customer lines of the note at `position`, and so its link to the card.
+    void keepCustomerLinkForCopy(qint64 position);
     CustomerNotice::Contacts noticeContacts(const NoteState& state) const;
     CustomerNotice::NoteFacts noticeFacts() const;
 

@@ -180,6 +180,19 @@ void TfrmRicevute::storeCustomerLink(qint64 position)
     }
 }
 
+void TfrmRicevute::keepCustomerLinkForCopy(qint64 position)
+{
+    if (m_importedCustomer > 0)
+        return;
+    try {
+        const NoteState original = NoteStateFile::read(statePathOf(archivePath()), position).state;
+        m_importedCustomer = original.customerPosition;
+        m_importedName = original.customerName;
+    } catch (const ArchiveError&) {
+        // The copy simply starts without the link.
+    }
+}
+
 // ---- Telling the customer --------------------------------------------------------------------------------
 
 CustomerNotice::Contacts TfrmRicevute::noticeContacts(const NoteState& state) const

@@ -503,6 +503,13 @@ void TestCounter::importedCustomerIsLinkedOnSave()
     world.browseTo(1);
     world.click(QStringLiteral("cmdSalva"));
     QCOMPARE(world.state(1).customerPosition, qint64(2));
+    // A copy keeps the customer lines, and so the link.
+    world.click(QStringLiteral("cmdDuplica"));
+    world.field(QStringLiteral("txtNumRic"))->setText(QStringLiteral("2"));
+    world.click(QStringLiteral("cmdSalva"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("2"));
+    QCOMPARE(world.state(2).customerPosition, qint64(2));
+    world.browseTo(1);
     world.field(QStringLiteral("txtCliRigo01"))->setText(QStringLiteral("Giulia Neri"));
     world.click(QStringLiteral("cmdSalva"));
     QVERIFY(!world.state(1).hasCustomerLink());
