@@ -1,5 +1,6 @@
 #include "core/notes/customernotice.h"
 #include "core/notes/notestatefile.h"
+#include "core/report/pdftext.h"
 #include "gui/customers/frmtrovaclienti.h"
 #include "gui/notes/frmpronte.h"
 #include "gui/notes/statedamage.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -126,6 +128,7 @@ private slots:
     void collectingAnUnpaidNote();
     void collectingWhenTheSaveFails();
     void readyListOldestFirst();
+    void readyListPrints();
     void counterGuide();
     void newUserWalkthrough();
 };
@@ -610,6 +613,32 @@ void TestCounter::readyListOldestFirst()
     // The double-click put note 1 on the editor.
     QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
     QCOMPARE(world.stateLine(), QStringLiteral("Pronta dal 08/03/2016 alle 09:00, cliente avvisato via WhatsApp"));
+}
+
+void TestCounter::readyListPrints()
+{
+    CounterWorld world({false, true});
+    world.setState(2, NoteState().markedReady(QDateTime(QDate(2016, 3, 7), QTime(9, 0)), NoticeChannel::Sms));
+    const QString printed = world.folder.file(QStringLiteral("pronte.pdf"));
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    world.onDialog = [](QDialog* dialog) {
+        auto* list = qobject_cast<TfrmPronte*>(dialog);
+        list->fill();
+        QTest::mouseClick(list->btnStampa, Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    world.click(QStringLiteral("cmdPronte"));
+    const QString text = pdfText(printed);
+    QVERIFY2(text.contains(QStringLiteral("Riepilogo note pronte e non ancora ritirate")), qPrintable(text));
+    // The text tool collapses the runs of spaces; the words and their order are the list's.
+    QVERIFY2(
+        text.simplified().contains(QStringLiteral("Nota n. 2 dal 07/03/2016 09:00 2 giorni Mario Rossi \u20AC 12,50")),
+        qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Nota n. 1 ")));
 }
 
 void TestCounter::counterGuide()
