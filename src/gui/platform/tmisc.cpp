@@ -156,6 +156,10 @@ QString noProgramMessage(const QString& url)
         return QStringLiteral("Attenzione: nel sistema non è installato nessun programma di posta elettronica in "
                               "grado di scrivere il messaggio.\n\r\n\rIndirizzo: ") +
                target.path(QUrl::FullyDecoded);
+    if (target.scheme().compare(QStringLiteral("sms"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di inviare il "
+                              "messaggio SMS.\n\r\n\rNumero: ") +
+               target.path(QUrl::FullyDecoded);
     return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di aprire "
                           "l'indirizzo web.\n\r\n\r") +
            target.toString(QUrl::FullyDecoded);

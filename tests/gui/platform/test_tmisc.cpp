@@ -199,6 +199,9 @@ void TestTMisc::messageNamesWhatCouldNotBeOpened_data()
     QTest::newRow("e-mail") << "\"mailto:info@quadrifogliomx.example?subject=Software Brisella\""
                             << "Attenzione: nel sistema non \u00E8 installato nessun programma di posta elettronica "
                                "in grado di scrivere il messaggio.\n\r\n\rIndirizzo: info@quadrifogliomx.example";
+    QTest::newRow("text message") << "sms:+393331234567?body=Capi%20pronti"
+                                  << "Attenzione: nel sistema non \u00E8 installato nessun programma in grado di "
+                                     "inviare il messaggio SMS.\n\r\n\rNumero: +393331234567";
     QTest::newRow("web") << "http://example.com/a b"
                          << "Attenzione: nel sistema non \u00E8 installato nessun programma in grado di aprire "
                             "l'indirizzo web.\n\r\n\rhttp://example.com/a b";
