@@ -1,7 +1,8 @@
 // Times the day's safety copy of a program folder holding 100,000 notes, 100,000 customers and 100,000
 // price-list items (about 900 MB): the first copy against a plain `cp` of the same files on the same
-// disk, then an unchanged day (every file linked to the first copy). The generated data is removed at
-// the end.
+// disk, then an unchanged day (every file linked to the first copy once that copy is read back and found
+// to still hold its recorded content hash). Each is run three times: the median and the range are
+// printed. The generated data is removed at the end.
 //
 //   bench_backup [records] [folder]   (folder: where to generate, by default the current one)
 
@@ -17,7 +18,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -47,13 +51,36 @@ double seconds(QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// The best of `rounds` runs of `run`, which gets a fresh target each time.
-template <typename Run> double best(int rounds, Run run)
+// The processor time this process has used, in seconds: on a busy machine it shows what the copy itself
+// costs, apart from the time spent waiting for the processor.
+double processorSeconds()
 {
-    double fastest = 1e9;
-    for (int round = 0; round < rounds; ++round)
-        fastest = std::min(fastest, run(round));
-    return fastest;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+struct Timings
+{
+    double median = 0;
+    double fastest = 0;
+    double slowest = 0;
+    double processor = 0; // median processor time of this process
+};
+
+// `rounds` runs of `run`, which gets a fresh target each time.
+template <typename Run> Timings timed(int rounds, Run run)
+{
+    std::vector<double> taken;
+    std::vector<double> processor;
+    for (int round = 0; round < rounds; ++round) {
+        const double before = processorSeconds();
+        taken.push_back(run(round));
+        processor.push_back(processorSeconds() - before);
+    }
+    std::sort(taken.begin(), taken.end());
+    std::sort(processor.begin(), processor.end());
+    return {taken[taken.size() / 2], taken.front(), taken.back(), processor[processor.size() / 2]};
 }
 
 } // namespace
@@ -79,7 +106,7 @@ int main(int argc, char* argv[])
         bytes += QFileInfo(program + name).size();
     std::printf("%d notes, %d customers, %d price-list items: %.0f MB\n", records, records, records, bytes / 1e6);
 
-    const double plain = best(3, [&](int round) {
+    const Timings plain = timed(3, [&](int round) {
         const QString target = work.filePath(QStringLiteral("cp%1").arg(round));
         QDir().mkpath(target);
         QStringList arguments;
@@ -94,7 +121,7 @@ int main(int argc, char* argv[])
     });
 
     const QDate first(2026, 12, 12);
-    const double copy = best(3, [&](int round) {
+    const Timings copy = timed(3, [&](int round) {
         const QDate day = first.addDays(-10 * (round + 1)); // a fresh folder, nothing to link to before it
         QDir(program + DailyCopy::kCopiesFolder).removeRecursively();
         QElapsedTimer timer;
@@ -107,7 +134,7 @@ int main(int argc, char* argv[])
     });
 
     DailyCopy::make({program, {}, first, nullptr});
-    const double unchanged = best(3, [&](int round) {
+    const Timings unchanged = timed(3, [&](int round) {
         QElapsedTimer timer;
         timer.start();
         const DailyCopy::Result result = DailyCopy::make({program, {}, first.addDays(round + 1), nullptr});
@@ -117,8 +144,11 @@ int main(int argc, char* argv[])
         return taken;
     });
 
-    std::printf("cp of the three archives:      %8.3f s\n", plain);
-    std::printf("day's safety copy:             %8.3f s  (%.2f x cp)\n", copy, copy / plain);
-    std::printf("unchanged day (all linked):    %8.1f ms\n", unchanged * 1000);
+    std::printf("cp of the three archives:      median %8.3f s  (range %.3f - %.3f)\n", plain.median, plain.fastest,
+                plain.slowest);
+    std::printf("day's safety copy:             median %8.3f s  (range %.3f - %.3f; %.2f x cp; processor %.3f s)\n",
+                copy.median, copy.fastest, copy.slowest, copy.median / plain.median, copy.processor);
+    std::printf("unchanged day (all linked):    median %8.3f s  (range %.3f - %.3f; processor %.3f s)\n",
+                unchanged.median, unchanged.fastest, unchanged.slowest, unchanged.processor);
     return 0;
 }

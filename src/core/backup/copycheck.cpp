@@ -3,6 +3,8 @@
 #include "core/backup/copymanifest.h"
 #include "core/backup/dailycopy.h"
 #include "core/backup/datafiles.h"
+#include "core/backup/filecopy.h"
+#include "core/backup/nativename.h"
 #include "core/lists/archivelines.h"
 #include "core/notes/notestatefile.h"
 #include "core/store/inifile.h"
@@ -10,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,10 +54,23 @@ std::optional<QList<qint64>> damagedStates(const QString& path)
     return damaged;
 }
 
+// The content hashes already read in this check, by file (device, inode, size and time): the days of a folder
+// of copies share most of their files through hard links, and each is read once.
+using HashCache = QHash<QByteArray, QByteArray>;
+
+QByteArray fileKey(const FileCopy::Stamp& stamp)
+{
+    return QByteArray::number(stamp.device) + ':' + QByteArray::number(stamp.inode) + ':' +
+           QByteArray::number(stamp.size) + ':' + QByteArray::number(stamp.modifiedNs);
+}
+
 class DayCheck
 {
 public:
-    DayCheck(const QString& folder, CopyCheck::Report& report) : m_dir(folder), m_report(report) {}
+    DayCheck(const QString& folder, CopyCheck::Report& report, HashCache& hashes)
+        : m_dir(folder), m_report(report), m_hashes(hashes)
+    {
+    }
 
     void run()
     {
@@ -64,9 +82,16 @@ public:
         checkMarks();
         QSet<QString> seen;
         int attachments = 0;
-        for (const DataFiles::Entry& entry : DataFiles::list(m_dir.path() + u'/')) {
+        QStringList unreadable;
+        const QList<DataFiles::Entry> entries = DataFiles::list(m_dir.path() + u'/', &unreadable);
+        for (const QString& folder : unreadable) {
+            const qsizetype colon = folder.lastIndexOf(QStringLiteral(": "));
+            problem(QStringLiteral("  %1: %2la cartella non si pu\u00F2 leggere (%3).")
+                        .arg(shown(folder.left(colon)), kWarning, folder.mid(colon + 2)));
+        }
+        for (const DataFiles::Entry& entry : entries) {
             seen.insert(entry.relativePath);
-            checkListedSize(entry.relativePath);
+            checkListedContent(entry.relativePath);
             if (entry.recordSize > 0)
                 checkArchive(entry);
             else if (entry.relativePath == QLatin1String("Lavanderia.ini"))
@@ -74,7 +99,7 @@ public:
             else if (entry.relativePath.startsWith(DataFiles::kAttachmentsFolder + u'/'))
                 ++attachments;
             else
-                add(QStringLiteral("  %1: %2 byte.").arg(entry.relativePath).arg(size(entry.relativePath)));
+                add(QStringLiteral("  %1: %2 byte.").arg(shown(entry.relativePath)).arg(size(entry.relativePath)));
         }
         if (attachments > 0)
             add(QStringLiteral("  %1: %2 file.").arg(DataFiles::kAttachmentsFolder).arg(attachments));
@@ -86,7 +111,7 @@ public:
             }
             missing.sort();
             for (const QString& path : missing)
-                problem(QStringLiteral("  %1: %2il file manca.").arg(path, kWarning));
+                problem(QStringLiteral("  %1: %2il file manca.").arg(shown(path), kWarning));
         }
         if (seen.isEmpty())
             problem(QStringLiteral("  %1nella copia non c'\u00E8 nessun file di dati.").arg(kWarning));
@@ -99,7 +124,11 @@ private:
         add(line);
         ++m_report.problems;
     }
-    qint64 size(const QString& relativePath) const { return QFileInfo(m_dir.filePath(relativePath)).size(); }
+    qint64 size(const QString& relativePath) const
+    {
+        return std::max<qint64>(0, FileCopy::stampOf(m_dir.filePath(relativePath)).size);
+    }
+    static QString shown(const QString& relativePath) { return NativeName::shown(relativePath); }
 
     void checkMarks()
     {
@@ -113,16 +142,36 @@ private:
                         .arg(kWarning, CopyManifest::kFileName));
     }
 
-    void checkListedSize(const QString& relativePath)
+    // The file as the list says it was copied: its size, and its content where the list has its hash.
+    void checkListedContent(const QString& relativePath)
     {
         if (!m_items || !m_items->contains(relativePath))
             return;
-        const qint64 listed = m_items->value(relativePath).copied;
-        if (size(relativePath) != listed)
+        const CopyManifest::Item listed = m_items->value(relativePath);
+        if (size(relativePath) != listed.copied) {
             problem(QStringLiteral("  %1: %2la dimensione (%3 byte) non corrisponde a quella copiata (%4 byte).")
-                        .arg(relativePath, kWarning)
+                        .arg(shown(relativePath), kWarning)
                         .arg(size(relativePath))
-                        .arg(listed));
+                        .arg(listed.copied));
+            return;
+        }
+        if (!listed.hash.isEmpty() && hashOf(relativePath) != listed.hash)
+            problem(QStringLiteral("  %1: %2il contenuto non corrisponde a quello copiato: il file \u00E8 "
+                                   "danneggiato.")
+                        .arg(shown(relativePath), kWarning));
+    }
+
+    QByteArray hashOf(const QString& relativePath)
+    {
+        const QString path = m_dir.filePath(relativePath);
+        const FileCopy::Stamp stamp = FileCopy::stampOf(path);
+        const QByteArray key = fileKey(stamp);
+        if (const auto known = m_hashes.constFind(key); known != m_hashes.constEnd())
+            return *known;
+        static const std::atomic_bool kNeverCancelled{false};
+        const QByteArray hash = FileCopy::contentHash(path, kNeverCancelled).value_or(QByteArray());
+        m_hashes.insert(key, hash);
+        return hash;
     }
 
     void checkArchive(const DataFiles::Entry& entry)
@@ -169,6 +218,7 @@ private:
 
     QDir m_dir;
     CopyCheck::Report& m_report;
+    HashCache& m_hashes;
     std::optional<CopyManifest::Items> m_items;
 };
 
@@ -223,8 +273,9 @@ Report check(const QString& folder)
             QStringLiteral("Cartella delle copie di sicurezza %1: %2.")
                 .arg(QDir::toNativeSeparators(dir.path()),
                      days.size() == 1 ? QStringLiteral("1 copia") : QStringLiteral("%1 copie").arg(days.size())));
+    HashCache hashes;
     for (const QString& day : days)
-        DayCheck(day, report).run();
+        DayCheck(day, report, hashes).run();
     summarise(report);
     return report;
 }

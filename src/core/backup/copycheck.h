@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Checks safety copies: every archive holds a whole number of records, every file of the copy's list is
-// there with the size it was copied with, the settings file can be read. Reports in Italian.
+// there with the size it was copied with and, where the list holds content hashes, with the same content;
+// the settings file can be read. Reports in Italian.
 namespace CopyCheck {
 
 struct Report

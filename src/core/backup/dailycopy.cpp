@@ -3,6 +3,7 @@
 #include "core/backup/copymanifest.h"
 #include "core/backup/datafiles.h"
 #include "core/backup/filecopy.h"
+#include "core/backup/nativename.h"
 #include "core/backup/retention.h"
 #include "core/clock.h"
 #include "core/store/inifile.h"
@@ -107,27 +108,45 @@ qint64 realNowNs()
     return QDateTime::currentMSecsSinceEpoch() * 1000000;
 }
 
-// Links `target` to the previous copy of `path` when the source is the same as then.
-bool linkUnchanged(const QString& source, const QString& target, const QString& previousFolder,
-                   const QString& relativePath, const CopyManifest::Item* previous)
+enum class Link {
+    Made,       // `target` is now a second name of the earlier copy
+    NotOffered, // the source changed, or the earlier copy cannot be linked to: copy afresh
+    Damaged,    // the earlier copy no longer holds what was copied: copy afresh, and say so
+};
+
+// Links `target` to the previous copy of `path` when the source is the same as then and the earlier copy's
+// content still has the hash recorded when it was made, so a damaged copy never spreads to later days.
+Link linkUnchanged(const QString& source, const QString& target, const QString& previousFolder,
+                   const QString& relativePath, const CopyManifest::Item* previous, const std::atomic_bool& cancel)
 {
-    if (!previous || !previous->linkable || previousFolder.isEmpty())
-        return false;
+    if (!previous || !previous->linkable || previous->hash.isEmpty() || previousFolder.isEmpty())
+        return Link::NotOffered;
     const FileCopy::Stamp live = FileCopy::stampOf(source);
     if (live.size != previous->sourceSize || live.modifiedNs != previous->sourceModifiedNs)
-        return false;
+        return Link::NotOffered;
     const QString earlier = QDir(previousFolder).filePath(relativePath);
     const FileCopy::Stamp copy = FileCopy::stampOf(earlier);
     // Never a second name of the live file: the program rewrites records in place.
-    if (copy.size != previous->copied || copy.sameFile(live))
-        return false;
-    return FileCopy::link(earlier, target);
+    if (copy.sameFile(live))
+        return Link::NotOffered;
+    if (copy.size != previous->copied)
+        return copy.exists() ? Link::Damaged : Link::NotOffered;
+    // Linked first and read back after, so that a disk without hard links is not read for nothing.
+    if (!FileCopy::link(earlier, target))
+        return Link::NotOffered;
+    int error = 0;
+    const std::optional<QByteArray> hash = FileCopy::contentHash(target, cancel, &error);
+    if (hash && *hash == previous->hash)
+        return Link::Made;
+    FileCopy::remove(target);
+    return !hash && error == ECANCELED ? Link::NotOffered : Link::Damaged;
 }
 
 struct CopyRun
 {
     CopyManifest::Items items;
     QStringList problems;
+    QStringList damaged; // files of the previous copy whose content no longer matches its list
     int copied = 0;
     int linked = 0;
     bool cancelled = false;
@@ -140,30 +159,39 @@ CopyRun copyFiles(const DailyCopy::Request& request, const QString& work, const 
     const qint64 settledBefore = realNowNs() - kSettleNs;
     const QDir workDir(work);
     CopyRun run;
-    for (const DataFiles::Entry& entry : DataFiles::list(request.programFolder)) {
+    QStringList unreadableFolders;
+    const QList<DataFiles::Entry> entries = DataFiles::list(request.programFolder, &unreadableFolders);
+    for (const QString& folder : unreadableFolders)
+        run.problems.append(NativeName::shown(folder));
+    for (const DataFiles::Entry& entry : entries) {
         const QString source = request.programFolder + entry.relativePath;
         const QString target = workDir.filePath(entry.relativePath);
-        if (entry.relativePath.contains(u'/'))
-            QDir().mkpath(QFileInfo(target).absolutePath());
+        if (const qsizetype slash = entry.relativePath.lastIndexOf(u'/'); slash > 0)
+            FileCopy::makeFolders(workDir.filePath(entry.relativePath.left(slash)));
         const auto previous = previousItems.constFind(entry.relativePath);
         const CopyManifest::Item* previousItem = previous == previousItems.constEnd() ? nullptr : &previous.value();
-        if (linkUnchanged(source, target, previousFolder, entry.relativePath, previousItem)) {
+        const Link link = linkUnchanged(source, target, previousFolder, entry.relativePath, previousItem, cancel);
+        if (link == Link::Made) {
             run.items.insert(entry.relativePath, *previousItem);
             ++run.linked;
             continue;
         }
+        if (link == Link::Damaged)
+            run.damaged.append(NativeName::shown(entry.relativePath));
         const FileCopy::Outcome copy = FileCopy::copy(source, target, entry.recordSize, cancel);
         if (!copy.ok) {
-            QFile::remove(target);
+            FileCopy::remove(target);
             if (copy.error == ECANCELED) {
                 run.cancelled = true;
                 return run;
             }
-            run.problems.append(entry.relativePath + QStringLiteral(": ") + FileCopy::reasonOf(copy.error));
+            run.problems.append(NativeName::shown(entry.relativePath) + QStringLiteral(": ") +
+                                FileCopy::reasonOf(copy.error));
             continue;
         }
         const bool linkable = !copy.changed && copy.before.modifiedNs <= settledBefore;
-        run.items.insert(entry.relativePath, {copy.before.size, copy.before.modifiedNs, copy.copied, linkable});
+        run.items.insert(entry.relativePath,
+                         {copy.before.size, copy.before.modifiedNs, copy.copied, linkable, copy.hash});
         ++run.copied;
     }
     run.cancelled = cancel.load();
@@ -233,6 +261,9 @@ void copyInto(const DailyCopy::Request& request, Target& target, Result& result)
         return;
     }
     result.problems = run.problems;
+    result.damagedEarlier = run.damaged;
+    if (!run.damaged.isEmpty())
+        result.earlierFolder = previousFolder;
     result.copiedFiles = run.copied;
     result.linkedFiles = run.linked;
     result.outcome = run.problems.isEmpty() ? Outcome::Made : Outcome::Incomplete;
@@ -333,7 +364,8 @@ QString Result::notice() const
     }
     const bool incomplete = outcome == Outcome::Incomplete && !toldBefore;
     const bool elsewhere = outcome == Outcome::Made && !unusedFolder.isEmpty();
-    if (!incomplete && !elsewhere)
+    const bool damaged = !damagedEarlier.isEmpty();
+    if (!incomplete && !elsewhere && !damaged)
         return {};
     if (!unusedFolder.isEmpty())
         parts << QStringLiteral("Attenzione: la cartella scelta per le copie di sicurezza, %1, non \u00E8 "
@@ -349,6 +381,16 @@ QString Result::notice() const
                      .arg(where, shown.join(QStringLiteral("\n\r")));
         parts << QStringLiteral("La copia \u00E8 segnata come incompleta; una copia completa verr\u00E0 ritentata "
                                 "al prossimo accesso.");
+    }
+    if (damaged) {
+        QStringList shown = damagedEarlier.mid(0, kProblemsShown);
+        if (damagedEarlier.size() > kProblemsShown)
+            shown << QStringLiteral("e altri %1 file").arg(damagedEarlier.size() - kProblemsShown);
+        parts << QStringLiteral("Attenzione: nella copia di sicurezza precedente, nella cartella %1, questi file "
+                                "non corrispondono pi\u00F9 a quanto era stato copiato (la copia \u00E8 "
+                                "danneggiata):\n\r%2")
+                     .arg(QDir::toNativeSeparators(earlierFolder), shown.join(QStringLiteral("\n\r")));
+        parts << QStringLiteral("La copia di oggi li ha copiati di nuovo dai file del programma.");
     }
     return parts.join(QStringLiteral("\n\r\n\r"));
 }

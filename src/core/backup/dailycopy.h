@@ -8,8 +8,10 @@
 #include <optional>
 
 // The day's safety copy of the program folder's data: copied into a temporary folder, then renamed to
-// Copie_di_sicurezza/AAAA-MM-GG/ once whole. Files unchanged since the last complete copy are hard-linked
-// to it; archives are copied as whole records only. Old copies are thinned out afterwards (Retention).
+// Copie_di_sicurezza/AAAA-MM-GG/ once whole, with the content hash of every file in its list. Files
+// unchanged since the last complete copy are hard-linked to it once the earlier copy is read back and still
+// has its recorded hash (otherwise they are copied afresh); archives are copied as whole records only. Old
+// copies are thinned out afterwards (Retention).
 namespace DailyCopy {
 
 extern const QString kCopiesFolder;    // "Copie_di_sicurezza"
@@ -38,12 +40,14 @@ struct Result
         Cancelled    // stopped on request; nothing left behind
     };
     Outcome outcome = Outcome::Failed;
-    QString folder;          // the day's copy folder
-    QString unusedFolder;    // the chosen folder, when the copy went to the program folder instead
-    QString unusedReason;    // why
-    QString failure;         // why there is no copy at all
-    QStringList problems;    // "file: reason" for each file missing from an incomplete copy
-    bool toldBefore = false; // an earlier attempt of the same day was already reported
+    QString folder;             // the day's copy folder
+    QString unusedFolder;       // the chosen folder, when the copy went to the program folder instead
+    QString unusedReason;       // why
+    QString failure;            // why there is no copy at all
+    QStringList problems;       // "file: reason" for each file missing from an incomplete copy
+    QStringList damagedEarlier; // files of the previous copy whose content no longer matched its list
+    QString earlierFolder;      // that copy's folder, when some were found
+    bool toldBefore = false;    // an earlier attempt of the same day was already reported
     int copiedFiles = 0;
     int linkedFiles = 0;
 

@@ -1,10 +1,10 @@
 #include "core/backup/datafiles.h"
 
+#include "core/backup/filecopy.h"
 #include "core/notes/notestatefile.h"
 #include "core/store/records.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 
 const QString DataFiles::kAttachmentsFolder = QStringLiteral("Documenti_Allegati");
@@ -48,7 +48,7 @@ bool isNoteStates(const QString& fileName)
     return isNoteStateFile(fileName);
 }
 
-QList<Entry> list(const QString& programFolder)
+QList<Entry> list(const QString& programFolder, QStringList* unreadable)
 {
     const QDir folder(programFolder);
     QList<Entry> entries;
@@ -61,14 +61,18 @@ QList<Entry> list(const QString& programFolder)
         if (QFileInfo(folder.filePath(name)).isFile())
             entries.append({name, recordSizeOf(name)});
     }
-    QStringList attachments;
-    QDirIterator walk(folder.filePath(kAttachmentsFolder), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext())
-        attachments.append(folder.relativeFilePath(walk.next()));
+    // Listed by their bytes on the disk, relative to the attachments folder itself, so that neither a name
+    // that is not UTF-8 nor a program folder given as a relative path loses a file.
+    QStringList unreadableFolders;
+    QStringList attachments = FileCopy::filesUnder(folder.filePath(kAttachmentsFolder), &unreadableFolders);
     attachments.sort();
+    if (unreadable) {
+        for (const QString& problem : unreadableFolders)
+            unreadable->append(problem.startsWith(u':') ? kAttachmentsFolder + problem
+                                                        : kAttachmentsFolder + u'/' + problem);
+    }
     for (const QString& path : attachments)
-        entries.append({path, 0});
+        entries.append({kAttachmentsFolder + u'/' + path, 0});
     return entries;
 }
 

@@ -22,7 +22,8 @@ int recordSizeOf(const QString& fileName);
 bool isNoteStates(const QString& fileName);
 
 // Every data file present in `programFolder` (ending with '/'), archives and their note states first, in name order
-// (2026.ric before 2026.sta).
-QList<Entry> list(const QString& programFolder);
+// (2026.ric before 2026.sta). The folders of attachments that cannot be read are added to `unreadable`
+// ("Documenti_Allegati/x: reason"), so that what they hold is never left out in silence.
+QList<Entry> list(const QString& programFolder, QStringList* unreadable = nullptr);
 
 } // namespace DataFiles

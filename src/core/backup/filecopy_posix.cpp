@@ -1,8 +1,12 @@
 #include "core/backup/filecopy.h"
 
-#include <QFile>
+#include "core/backup/nativename.h"
 
+#include <QCryptographicHash>
+
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +15,11 @@ namespace {
 
 constexpr qint64 kKernelBlock = qint64(64) << 20; // bytes per copy_file_range call, between cancel checks
 constexpr qint64 kBufferBlock = qint64(1) << 20;  // bytes per read/write when the kernel cannot copy
+
+QByteArray native(const QString& path)
+{
+    return NativeName::encode(path);
+}
 
 std::function<int(const QString&)>& failureForTesting()
 {
@@ -114,7 +123,7 @@ namespace FileCopy {
 Stamp stampOf(const QString& path, int* error)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (::stat(native(path).constData(), &info) != 0) {
         if (error)
             *error = errno;
         return {};
@@ -129,7 +138,7 @@ Outcome copy(const QString& source, const QString& target, int recordSize, const
         if ((outcome.error = failureForTesting()(source)) != 0)
             return outcome;
     }
-    Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    Descriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat info;
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
         outcome.error = errno;
@@ -138,7 +147,7 @@ Outcome copy(const QString& source, const QString& target, int recordSize, const
     outcome.before = stampOfInfo(info);
     const qint64 length = recordSize > 0 ? outcome.before.size / recordSize * recordSize : outcome.before.size;
 
-    Descriptor out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Descriptor out(::open(native(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0) {
         outcome.error = errno;
         return outcome;
@@ -153,8 +162,91 @@ Outcome copy(const QString& source, const QString& target, int recordSize, const
     outcome.changed = ::fstat(in.get(), &after) != 0 || stampOfInfo(after).modifiedNs != outcome.before.modifiedNs ||
                       qint64(after.st_size) != outcome.before.size;
     outcome.copied = length;
+    const std::optional<QByteArray> hash = contentHash(target, cancel, &outcome.error);
+    if (!hash)
+        return outcome;
+    outcome.hash = *hash;
     outcome.ok = true;
     return outcome;
+}
+
+std::optional<QByteArray> contentHash(const QString& path, const std::atomic_bool& cancel, int* error)
+{
+    const auto fail = [error](int number) {
+        if (error)
+            *error = number;
+        return std::nullopt;
+    };
+    Descriptor in(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return fail(errno);
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    QByteArray buffer(kBufferBlock, Qt::Uninitialized);
+    for (;;) {
+        if (cancel.load())
+            return fail(ECANCELED);
+        const ssize_t read = ::read(in.get(), buffer.data(), size_t(buffer.size()));
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (read == 0)
+            break;
+        hash.addData(QByteArrayView(buffer.constData(), read));
+    }
+    return hash.result().toHex();
+}
+
+QStringList filesUnder(const QString& folder, QStringList* unreadable)
+{
+    QStringList files;
+    QStringList pending{QString()}; // subfolders still to read, relative to `folder`
+    while (!pending.isEmpty()) {
+        const QString relative = pending.takeLast();
+        const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
+        DIR* dir = ::opendir(native(folder + u'/' + relative).constData());
+        if (!dir) {
+            if (errno != ENOENT && unreadable)
+                unreadable->append(relative + QStringLiteral(": ") + reasonOf(errno));
+            continue;
+        }
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            const QString path = prefix + NativeName::decode(name);
+            struct stat info;
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0)
+                continue;
+            if (S_ISDIR(info.st_mode))
+                pending.append(path);
+            else if (S_ISREG(info.st_mode))
+                files.append(path);
+        }
+        ::closedir(dir);
+    }
+    return files;
+}
+
+bool makeFolders(const QString& path)
+{
+    const QByteArray bytes = native(path);
+    for (qsizetype slash = bytes.indexOf('/', 1);; slash = bytes.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? bytes : bytes.left(slash);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            break;
+    }
+    struct stat info;
+    return ::stat(bytes.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool remove(const QString& path)
+{
+    return ::unlink(native(path).constData()) == 0;
 }
 
 void setFailureForTesting(std::function<int(const QString&)> failure)
@@ -164,7 +256,7 @@ void setFailureForTesting(std::function<int(const QString&)> failure)
 
 bool link(const QString& existing, const QString& target, int* error)
 {
-    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(target).constData()) == 0)
+    if (::link(native(existing).constData(), native(target).constData()) == 0)
         return true;
     if (error)
         *error = errno;

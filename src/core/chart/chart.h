@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +29,7 @@ enum class ChartKind { Bars, Pie };
 struct ChartData
 {
     QString title;       // above the plot
+    QString subtitle;    // under the title, when not empty (the year the chart is of)
     QString footLine;    // under everything
     QString legendTitle; // before the legend's entries
     QString emptyText;   // in the middle of a pie whose values are all 0
@@ -51,6 +54,7 @@ public:
 
     ChartKind kind() const { return m_kind; }
     QRectF titleRect() const { return m_title; }
+    QRectF subtitleRect() const { return m_subtitle; } // empty without a subtitle
     QRectF plotRect() const { return m_plot; }
     QRectF legendRect() const { return m_legend; }
     // The legend's title and the swatch and label of point i inside it.
@@ -59,9 +63,12 @@ public:
     QRectF legendLabel(int index) const;
     QRectF footRect() const { return m_foot; }
 
-    // Bars: the front face of point i (a line on the floor for a value of 0), and the depth offset of the
-    // top and side faces.
+    // Bars: the front face of point i (a line on the floor for a value of 0, which draws nothing), and the
+    // depth offset of the top and side faces.
     QRectF barFront(int index) const;
+    // The labels under the bars: the month names, or their first three letters for all of them when any
+    // name is wider than its slot.
+    QStringList barLabels() const;
     QPointF depth() const { return m_depth; }
     // The front plane of the plot: the floor's front edge at its bottom, the top gridline at its top.
     QRectF frontPlane() const { return m_front; }
@@ -82,8 +89,11 @@ public:
     double sliceStart(int index) const;
     double sliceSpan(int index) const;
 
-    // The value marks: one per bar; one per slice with a value, spread so that none overlaps another.
+    // The value marks: one per bar; one per slice with a value, spread so that none overlaps another nor the
+    // pie's body (its top and its 3-D wall).
     QList<ChartMark> marks() const;
+    // Pie: the silhouette of the whole pie, its top, wall and bottom edge.
+    QPainterPath pieBody() const;
 
     double total() const { return m_total; }
     double pointSize(double designPoints) const { return designPoints * m_fontScale; }
@@ -101,7 +111,7 @@ private:
     double m_dpi;
     double m_fontScale = 1;
     double m_total = 0;
-    QRectF m_title, m_plot, m_legend, m_foot;
+    QRectF m_title, m_subtitle, m_plot, m_legend, m_foot;
     // Legend: entries per row, one entry's size, the title's width, inner padding
     int m_legendColumns = 1;
     QSizeF m_legendEntry;

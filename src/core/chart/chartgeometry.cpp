@@ -35,8 +35,9 @@ bool allWhole(const QList<ChartPoint>& points)
 // The share of the width that the depth adds to the bars, in slots.
 constexpr double kDepthSlots = 0.32;
 constexpr double kBarWidthSlots = 0.6;
-constexpr double kPieTilt = 0.5;      // the ellipse's height over its width
-constexpr double kPieRimRatio = 0.14; // the rim's height over the half width
+constexpr double kPieTilt = 0.5;       // the ellipse's height over its width
+constexpr double kPieRimRatio = 0.14;  // the rim's height over the half width
+constexpr double kAxisHeadroom = 0.04; // the least share of the tallest value left free above it
 
 // A mark's box for its text: its bottom centre at `at`, or its centre when `centred`.
 QRectF markBox(const QFontMetricsF& metrics, const QString& text, const QPointF& at, bool centred)
@@ -69,6 +70,20 @@ void spread(QList<ChartMark*>& side, const QRectF& bounds, double gap)
     }
 }
 
+// The widest half-width of an ellipse between two heights; 0 where they miss it.
+double halfWidthOver(const QRectF& ellipse, double top, double bottom)
+{
+    const double y = std::clamp(ellipse.center().y(), top, bottom); // the height nearest the widest point
+    const double across = (y - ellipse.center().y()) / (ellipse.height() / 2);
+    return std::abs(across) >= 1 ? 0.0 : ellipse.width() / 2 * std::sqrt(1 - across * across);
+}
+
+// Whether a box reaches into the band between two heights.
+bool overlapsBand(double from, double to, const QRectF& box)
+{
+    return box.bottom() > from && box.top() < to;
+}
+
 } // namespace
 
 ChartGeometry::ChartGeometry(const ChartData& data, ChartKind kind, const QRectF& area, double dotsPerInch)
@@ -83,12 +98,18 @@ ChartGeometry::ChartGeometry(const ChartData& data, ChartKind kind, const QRectF
     const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
     const QFontMetricsF title(font(pointSize(ChartStyle::kTitlePoints), true, m_dpi));
     m_title = QRectF(inner.left(), inner.top(), inner.width(), title.height() * 1.6);
+    if (!data.subtitle.isEmpty()) {
+        const QFontMetricsF subtitle(font(pointSize(ChartStyle::kSubtitlePoints), true, m_dpi));
+        m_title.setHeight(title.height() * 1.25);
+        m_subtitle = QRectF(inner.left(), m_title.bottom(), inner.width(), subtitle.height() * 1.3);
+    }
+    const double titleBottom = m_subtitle.isEmpty() ? m_title.bottom() : m_subtitle.bottom();
     const QFontMetricsF foot(font(pointSize(ChartStyle::kFootPoints), true, m_dpi));
     m_foot = QRectF(inner.left(), inner.bottom() - foot.height() * 1.5, inner.width(), foot.height() * 1.5);
     placeLegend(inner);
     const double gap = title.height() * 0.3;
-    m_plot = QRectF(inner.left(), m_title.bottom() + gap, inner.width(),
-                    std::max(1.0, m_legend.top() - gap - m_title.bottom() - gap));
+    m_plot =
+        QRectF(inner.left(), titleBottom + gap, inner.width(), std::max(1.0, m_legend.top() - gap - titleBottom - gap));
     if (m_kind == ChartKind::Bars)
         placeBars();
     else
@@ -159,6 +180,9 @@ void ChartGeometry::placeBars()
         if (allWhole(m_data.points))
             m_axisStep = std::max(1.0, m_axisStep);
         m_axisMaximum = std::ceil(maximum / m_axisStep - 1e-9) * m_axisStep;
+        // The tallest bar stays clear of the top of the walls.
+        if (m_axisMaximum < maximum * (1 + kAxisHeadroom))
+            m_axisMaximum += m_axisStep;
     }
 
     const QFontMetricsF axis(font(pointSize(ChartStyle::kAxisPoints), false, m_dpi));
@@ -183,6 +207,22 @@ double ChartGeometry::yOf(double value) const
 {
     const double share = m_axisMaximum > 0 ? std::clamp(value / m_axisMaximum, 0.0, 1.0) : 0.0;
     return m_front.bottom() - share * m_front.height();
+}
+
+QStringList ChartGeometry::barLabels() const
+{
+    const QFontMetricsF labels(font(pointSize(ChartStyle::kLegendPoints), false, m_dpi));
+    QStringList shown;
+    bool shorten = false;
+    for (const ChartPoint& point : m_data.points) {
+        shown.append(point.label);
+        shorten = shorten || labels.horizontalAdvance(point.label) > m_slot * 0.96;
+    }
+    if (shorten) {
+        for (QString& label : shown)
+            label.truncate(3);
+    }
+    return shown;
 }
 
 QRectF ChartGeometry::barFront(int index) const
@@ -283,16 +323,31 @@ QList<ChartMark> ChartGeometry::pieMarks() const
         (mark.box.left() >= mark.anchor.x() ? right : left).append(&mark);
     spread(left, m_plot, metrics.height() * 0.15);
     spread(right, m_plot, metrics.height() * 0.15);
-    // A mark moved up or down stays outside the pie: beside the outer ellipse at its new height.
+    // A mark moved up or down stays outside the pie: beside its body (top, wall and bottom edge, with a small
+    // margin) over the whole height of the mark.
+    const double clear = lead * 0.3;
+    const QRectF guard = m_ellipse.adjusted(-clear, -clear, clear, clear);
+    const QRectF guardBottom = guard.translated(0, m_rim);
     for (ChartMark& mark : marks) {
-        const double across = (mark.box.center().y() - outer.center().y()) / (outer.height() / 2);
-        if (std::abs(across) >= 1)
+        const double half =
+            std::max({halfWidthOver(guard, mark.box.top(), mark.box.bottom()),
+                      halfWidthOver(guardBottom, mark.box.top(), mark.box.bottom()),
+                      overlapsBand(guard.center().y(), guardBottom.center().y(), mark.box) ? guard.width() / 2 : 0.0});
+        if (half <= 0)
             continue;
-        const double half = outer.width() / 2 * std::sqrt(1 - across * across);
         if (mark.box.left() >= mark.anchor.x())
-            mark.box.moveLeft(std::max(mark.box.left(), outer.center().x() + half));
+            mark.box.moveLeft(std::max(mark.box.left(), guard.center().x() + half));
         else
-            mark.box.moveRight(std::min(mark.box.right(), outer.center().x() - half));
+            mark.box.moveRight(std::min(mark.box.right(), guard.center().x() - half));
     }
     return marks;
+}
+
+QPainterPath ChartGeometry::pieBody() const
+{
+    QPainterPath body;
+    body.addEllipse(m_ellipse);
+    body.addEllipse(m_ellipse.translated(0, m_rim));
+    body.addRect(QRectF(m_ellipse.left(), m_ellipse.center().y(), m_ellipse.width(), m_rim));
+    return body.simplified();
 }

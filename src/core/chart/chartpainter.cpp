@@ -26,10 +26,14 @@ const QColor kMarkFrame(0x80, 0x80, 0x80);
 const QColor kEmptyPie(0xD9, 0xDD, 0xE3);
 
 constexpr double kPageMarginMm = 10;
+constexpr int kPaleOutlineLightness = 120;
 
+// The edge of a bar, slice or swatch: a darker shade of its colour, dark enough for the palest colours
+// (Settembre's very pale blue) to stand out on white.
 QColor outlineOf(const QColor& colour)
 {
-    return mixed(colour, Qt::black, 0.45);
+    const QColor shade = mixed(colour, Qt::black, 0.45);
+    return shade.lightness() > kPaleOutlineLightness ? mixed(colour, Qt::black, 0.6) : shade;
 }
 
 QPen thinPen(const QColor& colour, const ChartGeometry& geometry)
@@ -73,6 +77,10 @@ void paintTexts(QPainter& painter, const ChartGeometry& geometry, const ChartDat
     painter.setFont(font(geometry.pointSize(ChartStyle::kTitlePoints), true, dpi));
     painter.setPen(kTitleColour);
     painter.drawText(geometry.titleRect(), Qt::AlignCenter, data.title);
+    if (!data.subtitle.isEmpty()) {
+        painter.setFont(font(geometry.pointSize(ChartStyle::kSubtitlePoints), true, dpi));
+        painter.drawText(geometry.subtitleRect(), Qt::AlignCenter, data.subtitle);
+    }
     painter.setFont(font(geometry.pointSize(ChartStyle::kFootPoints), true, dpi));
     painter.setPen(kFootColour);
     painter.drawText(geometry.footRect(), Qt::AlignCenter, data.footLine);
@@ -137,29 +145,25 @@ void paintBars(QPainter& painter, const ChartGeometry& geometry, const ChartData
     const double dpi = geometry.dotsPerInch();
     const QFont labelFont = font(geometry.pointSize(ChartStyle::kLegendPoints), false, dpi);
     const QFontMetricsF labels(labelFont);
+    const QStringList labelTexts = geometry.barLabels();
     for (int i = 0; i < data.points.size(); ++i) {
         const ChartPoint& point = data.points.at(i);
         const QRectF front = geometry.barFront(i);
-        painter.setPen(thinPen(outlineOf(point.colour), geometry));
-        painter.setBrush(mixed(point.colour, Qt::black, 0.3));
-        if (front.height() > 0)
+        // A month without income has no bar at all, not even a slab on the floor.
+        if (front.height() > 0) {
+            painter.setPen(thinPen(outlineOf(point.colour), geometry));
+            painter.setBrush(mixed(point.colour, Qt::black, 0.3));
             painter.drawPolygon(parallelogram(front.bottomRight(), front.topRight(), depth));
-        painter.setBrush(mixed(point.colour, Qt::white, 0.35));
-        painter.drawPolygon(parallelogram(front.topLeft(), front.topRight(), depth));
-        painter.setBrush(point.colour);
-        if (front.height() > 0)
+            painter.setBrush(mixed(point.colour, Qt::white, 0.35));
+            painter.drawPolygon(parallelogram(front.topLeft(), front.topRight(), depth));
+            painter.setBrush(point.colour);
             painter.drawRect(front);
-        else
-            painter.drawLine(front.topLeft(), front.topRight());
-
-        QString label = point.label;
-        if (labels.horizontalAdvance(label) > geometry.slotWidth() * 0.96)
-            label = label.left(3);
+        }
         painter.setFont(labelFont);
         painter.setPen(Qt::black);
         const QRectF labelRect(front.center().x() - geometry.slotWidth() / 2, front.bottom() + labels.height() * 0.2,
                                geometry.slotWidth(), labels.height() * 1.3);
-        painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, label);
+        painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop, labelTexts.at(i));
     }
     paintMarks(painter, geometry, false);
 }
@@ -202,7 +206,6 @@ void paintSliceTop(QPainter& painter, const ChartGeometry& geometry, double star
     slice.closeSubpath();
     painter.drawPath(slice);
 }
-
 
 void paintPie(QPainter& painter, const ChartGeometry& geometry, const ChartData& data)
 {

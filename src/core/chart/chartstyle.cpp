@@ -15,9 +15,20 @@ QFont font(double points, bool bold, double dotsPerInch)
 
 QString valueText(double value)
 {
-    if (std::abs(value - std::round(value)) < 1e-9)
-        return QString::number(qint64(std::llround(value)));
-    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    const bool whole = std::abs(value - std::round(value)) < 1e-9;
+    // Fixed notation with two decimals, then the whole part grouped by thousands.
+    QString digits = QString::number(std::abs(value), 'f', whole ? 0 : 2);
+    QString decimals;
+    if (const qsizetype point = digits.indexOf(u'.'); point >= 0) {
+        decimals = u',' + digits.mid(point + 1);
+        digits.truncate(point);
+    }
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u'.');
+    const bool negative = value < 0 && (digits != QLatin1String("0") || !decimals.isEmpty());
+    return (negative ? QStringLiteral("-") : QString()) + digits + decimals;
 }
 
 QColor mixed(const QColor& colour, const QColor& other, double amount)

@@ -11,6 +11,7 @@
 namespace ChartStyle {
 
 constexpr double kTitlePoints = 20;
+constexpr double kSubtitlePoints = 13;
 constexpr double kFootPoints = 11;
 constexpr double kLegendPoints = 9.5;
 constexpr double kMarkPoints = 9;
@@ -21,7 +22,7 @@ constexpr double kAxisPoints = 8.5;
 QFont font(double points, bool bold, double dotsPerInch);
 
 // A value as marks and axis labels show it: whole numbers without decimals, others with two, the comma as
-// decimal separator and no thousands separator.
+// decimal separator and the thousands grouped by points ("279.930", "1.234,50").
 QString valueText(double value);
 
 // Pixels of a length in points on a device of that resolution.

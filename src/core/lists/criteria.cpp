@@ -15,10 +15,11 @@ QString untrimmedText(const char* bytes, const FieldSpec& field)
 CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion>& criteria)
 {
     for (const Criterion& criterion : criteria) {
-        if (!ShortText::trimmed(criterion.text).isEmpty())
-            ++m_given;
-        if (!criterion.text.isEmpty())
-            m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
+        // A criterion of spaces only is not in use: it is neither counted nor tested.
+        if (ShortText::trimmed(criterion.text).isEmpty())
+            continue;
+        ++m_given;
+        m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
     }
 }
 

@@ -6,9 +6,9 @@
 #include <QString>
 
 // The criteria search of the search screens. Each criterion is a text as typed (not trimmed) and
-// the record field it is looked for in. A criterion is given when its trimmed text is not empty;
-// a record is listed when at least as many criteria occur in it as are given. So every given
-// criterion must occur, and a criterion of spaces only, though not given, may still occur.
+// the record field it is looked for in. A criterion is given when its trimmed text is not empty,
+// and only given criteria are tested: a record is listed when every given criterion occurs in it
+// (as typed, spaces included). With no criterion given every record is listed.
 class CriteriaSearch
 {
 public:

@@ -134,6 +134,12 @@ const LineLayout& lineLayout()
     return layout;
 }
 
+std::optional<double> storedTotal(const char* record)
+{
+    return Numbers::parsePlainAmount(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Totale),
+                                     kTotalWholeDigits);
+}
+
 Summary fill(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end)
 {
     Summary summary;
@@ -154,8 +160,7 @@ Summary fill(const QString& path, const QString& customerFilter, const QDate& st
         }
         if (*issued < start || *issued > end)
             return;
-        const std::optional<double> total =
-            Numbers::parseStoredAmount(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Totale));
+        const std::optional<double> total = storedTotal(record);
         if (!total) {
             summary.unreadable.append(position);
             return;

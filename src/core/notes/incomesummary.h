@@ -61,6 +61,12 @@ extern const QString kInaccessibleArchiveMessage;
 // The line of a note in the summary.
 const LineLayout& lineLayout();
 
+// A note's stored total as the reports add it up: a plain decimal amount (Numbers::parsePlainAmount) whose
+// whole part leaves room for two decimals in the total field, so at most 12 digits. Anything else (an
+// exponent such as "1e308", "inf", a whole part no note can reach) is no value: the note counts as damaged.
+constexpr int kTotalWholeDigits = 12;
+std::optional<double> storedTotal(const char* record);
+
 // What the fill found. Records whose issue date or total cannot be read (a damaged archive) are left out
 // of the lines and of the sum, and named by their 1-based positions; an incomplete last record counts as
 // one of them.

@@ -36,17 +36,10 @@ QString unreadableArchive(const QString& path)
 QString unreadableTotal(const QString& path, qint64 position, const QString& total)
 {
     return QStringLiteral("Attenzione: la nota di tintoria in posizione %1 dell'archivio ").arg(position) +
-           fileName(path) + QStringLiteral(" ha un totale che non \u00E8 un numero (\"") + total +
+           fileName(path) + QStringLiteral(" ha un totale che non \u00E8 un importo valido (\"") + total +
            QStringLiteral("\").") + kTwoBreaks +
            QStringLiteral("Le statistiche non possono essere calcolate: richiamare la nota nell'ambiente "
                           "Emissione note di tintoria, calcolarne il totale e salvarla.");
-}
-
-QString incompleteRecord(const QString& path, qint64 position)
-{
-    return QStringLiteral("Attenzione: l'archivio delle note di tintoria ") + fileName(path) +
-           QStringLiteral(" termina con una scheda incompleta (posizione %1).").arg(position) + kTwoBreaks +
-           QStringLiteral("Le statistiche non possono essere calcolate su un archivio danneggiato.");
 }
 
 // Thrown out of the reading at a note whose total is not a number.
@@ -107,16 +100,14 @@ Sums read(const QString& path, const QString& year)
     const std::string_view wanted(wantedBytes.constData(), size_t(wantedBytes.size()));
     const RecordLayout& layout = TRecRicevuta::Layout();
     std::array<long double, 12> months{};
-    qint64 records = 0;
     bool read = true;
     try {
+        // The bytes of an incomplete last record are not a record: the reading ignores them.
         read = readAllRecords(path, TRecRicevuta::Size, [&](qint64 position, const char* record) {
-            records = position;
             const int month = monthOfStored(layout.trimmedBytes(record, TRecRicevuta::Data), wanted);
             if (month == 0)
                 return;
-            const std::optional<double> value =
-                Numbers::parseStoredAmount(layout.trimmedBytes(record, TRecRicevuta::Totale));
+            const std::optional<double> value = IncomeSummary::storedTotal(record);
             if (!value)
                 throw UnreadableTotal{position, layout.text(record, TRecRicevuta::Totale)};
             months[size_t(month - 1)] += *value;
@@ -127,17 +118,17 @@ Sums read(const QString& path, const QString& year)
     }
     if (!read)
         sums.failure = unreadableArchive(path);
-    else if (QFileInfo(path).size() % TRecRicevuta::Size != 0)
-        sums.failure = incompleteRecord(path, records + 1);
     for (size_t month = 0; month < months.size(); ++month)
         sums.months[month] = double(months[month]);
     return sums;
 }
 
-ChartData chart(const std::array<double, 12>& months)
+ChartData chart(const std::array<double, 12>& months, const QString& year)
 {
     ChartData data;
     data.title = QStringLiteral("Statistiche incassi percepiti");
+    if (!ShortText::trimmed(year).isEmpty())
+        data.subtitle = QStringLiteral("Anno ") + ShortText::trimmed(year);
     data.footLine = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
     data.legendTitle = QStringLiteral("Incassi:");
     data.emptyText = QStringLiteral("Nessun incasso nell'anno");
@@ -146,6 +137,11 @@ ChartData chart(const std::array<double, 12>& months)
                             QColor::fromRgba(kMonthColours[month])});
     }
     return data;
+}
+
+QString printName(const ChartData& chart)
+{
+    return chart.subtitle.isEmpty() ? chart.title : chart.title + QStringLiteral(" - ") + chart.subtitle;
 }
 
 int copiesToPrint(const QString& answer)

@@ -30,8 +30,11 @@ struct Sums
 Sums read(const QString& path, const QString& year);
 
 // The twelve points of the chart, January to December, with their labels, colours and the sums rounded to
-// the euro; and the chart's fixed texts.
-ChartData chart(const std::array<double, 12>& months);
+// the euro; the chart's fixed texts, and under the title the year ("Anno 2015") when one is given.
+ChartData chart(const std::array<double, 12>& months, const QString& year = {});
+
+// The printed chart's document name: the chart's title and its year.
+QString printName(const ChartData& chart);
 
 // The number of copies from the answer to "Copie:": 1 when the answer is blank or holds anything but the
 // digits 0-9 (spaces included); otherwise its value, at most kMostCopies.

@@ -142,33 +142,44 @@ std::optional<double> ParseAmount(const QString& text)
     return value;
 }
 
-std::optional<double> parseStoredAmount(std::string_view bytes)
+std::optional<double> parsePlainAmount(std::string_view bytes, int maxWholeDigits)
 {
-    // The usual stored form, digits with a comma, is read without decoding; anything else takes the long way.
     char buffer[64];
-    if (!bytes.empty() && bytes.size() < sizeof buffer) {
-        size_t length = 0;
-        bool comma = false;
-        bool plain = true;
-        for (const char c : bytes) {
-            if (c == ',' && !comma) {
-                comma = true;
-                buffer[length++] = '.';
-            } else if (c >= '0' && c <= '9') {
-                buffer[length++] = c;
-            } else {
-                plain = false;
-                break;
+    if (bytes.empty() || bytes.size() >= sizeof buffer)
+        return std::nullopt;
+    size_t length = 0;
+    size_t at = 0;
+    if (bytes[0] == '-')
+        buffer[length++] = bytes[at++];
+    bool comma = false;
+    bool leading = true; // still among the whole part's leading zeros
+    int wholeDigits = 0;
+    int digits = 0;
+    for (; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == ',' && !comma) {
+            comma = true;
+            buffer[length++] = '.';
+        } else if (c >= '0' && c <= '9') {
+            buffer[length++] = c;
+            ++digits;
+            if (!comma && !(leading && c == '0')) {
+                leading = false;
+                ++wholeDigits;
             }
-        }
-        double value = 0;
-        if (plain && length > (comma ? 1u : 0u)) {
-            const auto result = std::from_chars(buffer, buffer + length, value);
-            if (result.ec == std::errc() && result.ptr == buffer + length)
-                return value;
+        } else {
+            return std::nullopt;
         }
     }
-    return ParseAmount(Cp1252::decode(bytes.data(), qsizetype(bytes.size())));
+    if (digits == 0 || wholeDigits > maxWholeDigits)
+        return std::nullopt;
+    if (buffer[length - 1] == '.')
+        --length;
+    double value = 0;
+    const auto result = std::from_chars(buffer, buffer + length, value);
+    if (result.ec != std::errc() || result.ptr != buffer + length)
+        return std::nullopt;
+    return value;
 }
 
 double roundToPlaces(double value, int places)

@@ -16,8 +16,11 @@ namespace Numbers {
 // the range of a double, gives no value.
 std::optional<double> ParseAmount(const QString& text);
 
-// ParseAmount of a text as a record stores it, in Windows-1252 bytes.
-std::optional<double> parseStoredAmount(std::string_view bytes);
+// A stored amount in its plain form, read from its trimmed Windows-1252 bytes: an optional minus, digits and
+// at most one comma (",5" is 0.5, "5," is 5), with at most `maxWholeDigits` digits before the comma once
+// leading zeros are left out. No value for anything else: an exponent ("1e308"), blanks inside, "inf", a
+// bare comma, or a whole part too long for its field.
+std::optional<double> parsePlainAmount(std::string_view bytes, int maxWholeDigits);
 
 // Rounds to `places` decimals, halves up: floor(v * 10^places + 0.5) / 10^places, with the product and
 // the sum in 80-bit extended precision. Since a double holds most decimal fractions only approximately,

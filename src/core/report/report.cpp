@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+const QString kPageNumberMark = QStringLiteral("[PAGINA]");
+const QString kPageCountMark = QStringLiteral("[PAGINE]");
+const QString kPageNumberTexts = QStringLiteral("Pagina [PAGINA] di [PAGINE]");
+
 QString printedOnText(const QDate& day)
 {
     return QStringLiteral("Stampa eseguita in data ") + day.toString(QStringLiteral("dd/MM/yyyy"));
@@ -134,6 +138,16 @@ bool PageLayout::setHeight(const QString& name, double heightMm)
     return changeObject(*this, name, [&](ReportObject& object) { object.rectMm.setHeight(heightMm); });
 }
 
+void PageLayout::setPageNumber(int page, int pages)
+{
+    for (ReportObject& object : m_objects) {
+        if (object.kind == ObjectKind::Text && object.text.contains(u'[')) {
+            object.text.replace(kPageNumberMark, QString::number(page));
+            object.text.replace(kPageCountMark, QString::number(pages));
+        }
+    }
+}
+
 Report::Report(const PageLayout& page, const QString& title) : m_title(title), m_pages{page} {}
 
 namespace {
@@ -168,47 +182,100 @@ void addBandShare(PageLayout& page, const GrowingTextBand& band, double topMm, c
 
 } // namespace
 
-Report Report::withGrowingBand(const PageLayout& layout, const GrowingTextBand& band, const QString& title)
+namespace {
+
+// Where the band's lines fall: how many on each page, where the band ends on the last of them, and whether
+// the objects printed after the band need a page of their own.
+struct BandPlan
+{
+    QList<qsizetype> shares; // lines on each page that carries the band
+    double endMm = 0;        // the band's end (padding included) on its last page
+    bool trailerOnNewPage = false;
+};
+
+double trailerHeight(const PageLayout& pageTemplate)
+{
+    double bottom = 0;
+    bool any = false;
+    for (const ReportObject& object : pageTemplate.objects()) {
+        if (object.placement == Placement::AfterBand) {
+            bottom = std::max(bottom, object.rectMm.bottom());
+            any = true;
+        }
+    }
+    return any ? bottom : -1;
+}
+
+BandPlan planBand(const PageLayout& pageTemplate, const GrowingTextBand& band, qsizetype lineCount)
 {
     Q_ASSERT(band.lineHeightMm > 0);
-    // A placeholder of the band's own name in the layout gives way to the band.
+    BandPlan plan;
+    double top = band.topMm;
+    qsizetype placed = 0;
+    do {
+        const qsizetype share = std::min(linesBetween(top, band.bottomMm, band.lineHeightMm), lineCount - placed);
+        plan.shares.append(share);
+        placed += share;
+        if (placed < lineCount)
+            top = band.nextPagesTopMm;
+        else
+            plan.endMm = top + share * band.lineHeightMm + band.bottomPaddingMm;
+    } while (placed < lineCount);
+    const double trailer = trailerHeight(pageTemplate);
+    const double lowest = std::min(band.bottomMm, pageTemplate.printableRectMm().height());
+    plan.trailerOnNewPage = trailer >= 0 && plan.endMm + trailer > lowest + 1e-9;
+    return plan;
+}
+
+// The template without a placeholder of the band's own name, which gives way to the band.
+PageLayout withoutBandPlaceholder(const PageLayout& layout, const GrowingTextBand& band)
+{
     PageLayout pageTemplate = layout;
     pageTemplate.objects().removeIf([&](const ReportObject& object) { return object.name == band.name; });
+    return pageTemplate;
+}
+
+} // namespace
+
+int Report::growingBandPageCount(const PageLayout& layout, const GrowingTextBand& band, qsizetype lineCount)
+{
+    const BandPlan plan = planBand(withoutBandPlaceholder(layout, band), band, lineCount);
+    return int(plan.shares.size()) + (plan.trailerOnNewPage ? 1 : 0);
+}
+
+Report Report::withGrowingBand(const PageLayout& layout, const GrowingTextBand& band, const QString& title)
+{
+    const PageLayout pageTemplate = withoutBandPlaceholder(layout, band);
+    const BandPlan plan = planBand(pageTemplate, band, band.lines.size());
     Report report;
     report.m_title = title;
-    const double pageBottom = pageTemplate.printableRectMm().height();
 
     PageLayout page = pageWith(pageTemplate, {Placement::EveryPage, Placement::FirstPage});
     double top = band.topMm;
     qsizetype next = 0;
-    do {
-        const qsizetype room = linesBetween(top, band.bottomMm, band.lineHeightMm);
-        const QStringList share = band.lines.mid(next, room);
-        next += share.size();
-        const bool last = next >= band.lines.size();
-        addBandShare(page, band, top, share, last ? band.bottomPaddingMm : 0);
+    for (qsizetype i = 0; i < plan.shares.size(); ++i) {
+        const bool last = i + 1 == plan.shares.size();
+        addBandShare(page, band, top, band.lines.mid(next, plan.shares.at(i)), last ? band.bottomPaddingMm : 0);
+        next += plan.shares.at(i);
         if (!last) {
             report.m_pages.append(page);
             page = pageWith(pageTemplate, {Placement::EveryPage});
             top = band.nextPagesTopMm;
-        } else {
-            top += share.size() * band.lineHeightMm + band.bottomPaddingMm;
         }
-    } while (next < band.lines.size());
-
-    const PageLayout trailer = pageWith(pageTemplate, {Placement::AfterBand});
-    double trailerBottom = 0;
-    for (const ReportObject& object : trailer.objects())
-        trailerBottom = std::max(trailerBottom, object.rectMm.bottom());
-    if (!trailer.objects().isEmpty() && top + trailerBottom > pageBottom + 1e-9) {
+    }
+    top = plan.endMm;
+    if (plan.trailerOnNewPage) {
         report.m_pages.append(page);
         page = pageWith(pageTemplate, {Placement::EveryPage});
         top = band.nextPagesTopMm;
     }
+    const PageLayout trailer = pageWith(pageTemplate, {Placement::AfterBand});
     for (ReportObject object : trailer.objects()) {
         object.rectMm.translate(0, top);
         page.objects().append(object);
     }
     report.m_pages.append(page);
+    for (int i = 0; i < report.pageCount(); ++i)
+        report.m_pages[i].setPageNumber(i + 1, report.pageCount());
     return report;
 }

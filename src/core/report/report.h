@@ -24,6 +24,12 @@ constexpr double pixelsToMm(double pixels96)
     return pixels96 * 25.4 / 96.0;
 }
 
+// Page numbers: a text holding these marks shows, on each page of a report, that page's number and the
+// number of pages ("Pagina [PAGINA] di [PAGINE]" prints "Pagina 3 di 1786").
+extern const QString kPageNumberMark;  // "[PAGINA]"
+extern const QString kPageCountMark;   // "[PAGINE]"
+extern const QString kPageNumberTexts; // "Pagina [PAGINA] di [PAGINE]"
+
 // The footers' "Stampa eseguita in data dd/mm/yyyy".
 QString printedOnText(const QDate& day);
 // The printed cards' "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
@@ -33,6 +39,7 @@ QString printedAtText(const QDateTime& moment);
 struct TextStyle
 {
     QString family = QStringLiteral("Arial");
+    bool fixedPitch = false; // where the family is missing, another fixed-pitch one stands in (columns stay lined up)
     double pointSize = 10;
     bool bold = false;
     bool italic = false;
@@ -113,6 +120,8 @@ public:
     bool setPicture(const QString& name, const QImage& picture);
     bool setVisible(const QString& name, bool visible);
     bool setHeight(const QString& name, double heightMm);
+    // Puts the page's number (1-based) and the report's number of pages in place of their marks.
+    void setPageNumber(int page, int pages);
 
     const QList<ReportObject>& objects() const { return m_objects; }
     QList<ReportObject>& objects() { return m_objects; }
@@ -152,9 +161,13 @@ public:
     explicit Report(const PageLayout& page, const QString& title = {});
     // The template repeated on as many pages as the band's lines need: objects placed EveryPage on each page,
     // FirstPage on the first, the band's lines split in page-sized shares, then the AfterBand objects below
-    // the band's end (on a page of their own when they do not fit under it). No lines gives one page.
+    // the band's end (on a page of their own when they do not fit under it, or under band.bottomMm). No lines
+    // gives one page. The pages are numbered (setPageNumber).
     static Report withGrowingBand(const PageLayout& pageTemplate, const GrowingTextBand& band,
                                   const QString& title = {});
+    // How many pages withGrowingBand gives for `lineCount` lines (the band's own lines are not looked at), so
+    // that a report printed page by page knows its number of pages before it has read its lines.
+    static int growingBandPageCount(const PageLayout& pageTemplate, const GrowingTextBand& band, qsizetype lineCount);
 
     QString title() const { return m_title; } // the print job's and the PDF's name
     void setTitle(const QString& title) { m_title = title; }

@@ -56,15 +56,21 @@ void paintLine(QPainter& painter, const QRectF& rect, const BoxStyle& box, const
     painter.drawLine(rect.topLeft(), rect.bottomRight());
 }
 
-QFont fontOf(const TextStyle& style)
+} // namespace
+
+QFont ReportRenderer::fontOf(const TextStyle& style)
 {
     QFont font(style.family);
     font.setPointSizeF(style.pointSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
-    font.setStyleHint(QFont::SansSerif);
+    // The hint chooses the family that stands in for a missing one.
+    font.setStyleHint(style.fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+    font.setFixedPitch(style.fixedPitch);
     return font;
 }
+
+namespace {
 
 void paintText(QPainter& painter, const QRectF& rect, const ReportObject& object, const DeviceScale& scale)
 {
@@ -76,7 +82,7 @@ void paintText(QPainter& painter, const QRectF& rect, const ReportObject& object
     const QRectF inner = rect.adjusted(padding, 0, -padding, 0);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(fontOf(style));
+    painter.setFont(ReportRenderer::fontOf(style));
     painter.setPen(style.color);
     const int wrap = style.wordWrap ? int(Qt::TextWordWrap) : 0;
     if (style.lineSpacingMm > 0) {

@@ -2,6 +2,7 @@
 
 #include "core/report/report.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -11,6 +12,9 @@ class QPainter;
 // Paints report pages. Millimetres become device units through the device's resolution (mm * dpi / 25.4) and
 // fonts stay in points, so a page looks the same on a printer, in a PDF and in an image.
 namespace ReportRenderer {
+
+// The font of a text style; a fixed-pitch style falls back to a fixed-pitch family where its own is missing.
+QFont fontOf(const TextStyle& style);
 
 // Paints one page on a painter already begun on its device; the origin is the paper's top-left corner.
 void paintPage(QPainter& painter, const PageLayout& page);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -74,8 +75,10 @@ void TfrmServizi::setUpFieldRules()
         case PriceCard::NumberKind::Text:
             continue;
         }
-        KeyFilter::normaliseWhenLeft(
-            edit, [recordField](const QString& text) { return PriceCard::normalised(recordField, text); });
+        // Told once the field is left, not inside its leaving.
+        KeyFilter::normaliseWhenLeft(edit, [this, recordField](const QString& text) {
+            return settledNumber(recordField, text, Telling::Later);
+        });
     }
 
     QList<QWidget*> ring;
@@ -220,7 +223,22 @@ void TfrmServizi::normaliseField(QLineEdit* field)
 {
     const int recordField = int(fields().indexOf(field));
     if (recordField >= 0)
-        field->setText(PriceCard::normalised(recordField, field->text()));
+        field->setText(settledNumber(recordField, field->text(), Telling::Now));
+}
+
+// A number field's stored form. A number whose decimals had to be rounded to fit its field is told, once:
+// when the text changes.
+QString TfrmServizi::settledNumber(int recordField, const QString& text, Telling telling)
+{
+    const PriceCard::Fitted fit = PriceCard::normalisedField(recordField, text);
+    if (fit.status == PriceCard::Fitted::Status::Shortened && fit.text != ShortText::trimmed(text)) {
+        const QString message = PriceCard::shortenedMessage(recordField, fit);
+        if (telling == Telling::Now)
+            Messages::information(this, message);
+        else
+            QTimer::singleShot(0, this, [this, message] { Messages::information(this, message); });
+    }
+    return PriceCard::normalised(recordField, text);
 }
 
 // A command clicked with the mouse does not take the focus: the field being edited is left here, so that
@@ -244,6 +262,8 @@ bool TfrmServizi::computeValue()
     switch (value.status) {
     case Computed::Status::Ok:
         txtValore->setText(value.text);
+        if (value.fit.status == PriceCard::Fitted::Status::Shortened)
+            Messages::information(this, PriceCard::shortenedMessage(F::Valore, value.fit));
         return true;
     case Computed::Status::NotANumber:
         txtCosto->setText(PriceCard::blankText(F::Costo));

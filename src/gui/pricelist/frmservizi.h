@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pricelist/pricecard.h"
 #include "gui/pricelist/frmservizi_form.h"
 #include "gui/widgets/cardscreen.h"
 #include "gui/widgets/commandopener.h"
@@ -47,6 +48,8 @@ private:
     void settleFocusedField();
     void normaliseField(QLineEdit* field);
     bool computeValue();
+    enum class Telling { Now, Later };
+    QString settledNumber(int recordField, const QString& text, Telling telling);
 
     void duplicate();
     void save();

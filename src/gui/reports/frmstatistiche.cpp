@@ -44,8 +44,9 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent, Qt::Window)
         EnterChain::onEnter(button, [button] { button->click(); });
 
     connect(btnApri, &QPushButton::clicked, this, &TfrmStatistiche::openYear);
-    connect(btnBarre, &QPushButton::clicked, this, [this] { chartStats->setKind(ChartKind::Bars); });
-    connect(btnTorta, &QPushButton::clicked, this, [this] { chartStats->setKind(ChartKind::Pie); });
+    connect(btnBarre, &QPushButton::clicked, this, [this] { showKind(ChartKind::Bars); });
+    connect(btnTorta, &QPushButton::clicked, this, [this] { showKind(ChartKind::Pie); });
+    showKind(chartStats->kind());
     connect(btnStampa, &QPushButton::clicked, this, &TfrmStatistiche::print);
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
     connect(imgEsci, &Picture::clicked, this, &QWidget::close);
@@ -85,13 +86,21 @@ void TfrmStatistiche::openYear()
         Messages::error(this, *sums.failure);
         return;
     }
-    const ChartData chart = MonthlyIncome::chart(sums.months);
+    const ChartData chart = MonthlyIncome::chart(sums.months, year);
     for (int month = 0; month < memMesi.size(); ++month)
         memMesi.at(month)->setText(QString::number(qint64(chart.points.at(month).value)));
     chartStats->setData(chart);
     panAvvio->hide();
     panContainer->show();
     btnStampa->setFocus(Qt::OtherFocusReason);
+}
+
+// The chart in that kind, and its button shown pressed.
+void TfrmStatistiche::showKind(ChartKind kind)
+{
+    chartStats->setKind(kind);
+    btnBarre->setChecked(kind == ChartKind::Bars);
+    btnTorta->setChecked(kind == ChartKind::Pie);
 }
 
 void TfrmStatistiche::print()
@@ -104,7 +113,7 @@ void TfrmStatistiche::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(chartStats->data().title);
+    printer.setDocName(MonthlyIncome::printName(chartStats->data()));
     if (!Dialogs::print(this, &printer, MonthlyIncome::copiesToPrint(answer)))
         return;
     // One chart page for each copy the dialog holds, whatever the printer could collate by itself.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chart/chart.h"
 #include "gui/reports/frmstatistiche_form.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ protected:
 
 private:
     void addHints();
+    void showKind(ChartKind kind);
 
     StatusHints* m_hints = nullptr;
 };

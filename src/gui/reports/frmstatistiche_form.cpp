@@ -122,6 +122,11 @@ QWidget* TfrmStatisticheForm::buildChartPanel(QWidget* screen)
         makeTextButton(QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"), panel, QSize(200, 34));
     btnTorta =
         makeTextButton(QStringLiteral("btnTorta"), QStringLiteral("Visualizza grafico a torta"), panel, QSize(200, 34));
+    // The two kind buttons show which kind is on screen: the one pressed.
+    for (QPushButton* kind : {btnBarre, btnTorta}) {
+        kind->setCheckable(true);
+        kind->setAutoExclusive(true);
+    }
     btnStampa = makeTextButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"), panel, QSize(150, 34));
     btnStampa->setIcon(QIcon(QStringLiteral(":/icons/print.svg")));
     btnEsci = makeTextButton(QStringLiteral("btnEsci"), QStringLiteral("Esci"), panel, QSize(110, 34));

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // A program folder with a few data files and the program's clock fixed on a day; every copy goes to
 // the folder's Copie_di_sicurezza unless a test names another.
@@ -81,6 +83,47 @@ struct BackupFixture : TestFolder
         struct stat info;
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
     }
+    // Writes a file under a name given as the disk's bytes (not necessarily UTF-8), dated a week back.
+    void writeRawNamed(const QByteArray& relativeName, const QByteArray& bytes) const
+    {
+        const QByteArray path = QFile::encodeName(this->path()) + relativeName;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() - 7 * 86400, 0}};
+        QCOMPARE(::futimens(fd, times), 0);
+        ::close(fd);
+    }
+    // The content of a file named by its bytes; empty when it cannot be read.
+    static QByteArray rawContents(const QByteArray& path)
+    {
+        QByteArray bytes;
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0)
+            return bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        ::close(fd);
+        return bytes;
+    }
+    // Changes one byte of a file in place, keeping its size and its time.
+    static void damageOneByte(const QString& path, qint64 at)
+    {
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(at));
+        char byte = 0;
+        QVERIFY(file.getChar(&byte));
+        QVERIFY(file.seek(at));
+        QVERIFY(file.putChar(char(byte ^ 0x20)));
+        file.close();
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+
     // Everything in the folder of copies, sorted: "2026-12-12", ...
     QStringList copyFolders() const { return QDir(copies()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
 };

@@ -11,6 +11,8 @@ private slots:
     void soundCopyIsReportedInFull();
     void faultsAreFound_data();
     void faultsAreFound();
+    void relativeFolderGivesTheSameVerdict();
+    void damageSharedByLinkedDaysIsFoundInEach();
     void folderOfCopiesChecksEachDay();
     void missingFolderAndEmptyFolder();
     void noteStatesAreCopiedAndChecked();
@@ -46,6 +48,9 @@ void TestCopyCheck::faultsAreFound_data()
     QTest::newRow("incomplete mark")
         << "mark"
         << "  ATTENZIONE, la copia \u00E8 segnata come incompleta (vedere COPIA_INCOMPLETA.txt).";
+    QTest::newRow("one byte changed, size and time kept")
+        << "byte"
+        << "  Contatti.pro: ATTENZIONE, il contenuto non corrisponde a quello copiato: il file \u00E8 danneggiato.";
     QTest::newRow("no list: an interrupted copy")
         << "list"
         << "  ATTENZIONE, manca l'elenco dei file copiati (Elenco_copia.txt): la copia potrebbe essere "
@@ -65,6 +70,8 @@ void TestCopyCheck::faultsAreFound()
         archive.write(QByteArray(10, 'x'));
     } else if (damage == "missing") {
         QVERIFY(QFile::remove(folder + "/Contatti.pro"));
+    } else if (damage == "byte") {
+        BackupFixture::damageOneByte(folder + "/Contatti.pro", 100);
     } else if (damage == "mark") {
         f.write(DailyCopy::kCopiesFolder + "/2026-12-12/COPIA_INCOMPLETA.txt", "x");
     } else {
@@ -75,6 +82,40 @@ void TestCopyCheck::faultsAreFound()
     QVERIFY2(report.lines.contains(line), qPrintable(report.lines.join('\n')));
     QCOMPARE(report.lines.last(),
              QString(damage == "partial" ? "Esito: 2 problemi trovati." : "Esito: 1 problema trovato."));
+}
+
+// The folder may be given relative to the current folder, as in "--verifica-copie Copie_di_sicurezza/<day>"
+// from the program folder: the verdict is the same as for its absolute path.
+void TestCopyCheck::relativeFolderGivesTheSameVerdict()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    f.writeSettled("Documenti_Allegati/sottocartella/foto.jpg", "JPEG");
+    const QString folder = f.copyOn(f.day).folder;
+    const CopyCheck::Report absolute = CopyCheck::check(folder);
+    QCOMPARE(absolute.problems, 0);
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(f.path()));
+    const CopyCheck::Report relative = CopyCheck::check("Copie_di_sicurezza/2026-12-12");
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(relative.problems, 0);
+    QCOMPARE(relative.lines.mid(1), absolute.lines.mid(1));
+    QVERIFY(relative.lines.contains("  Documenti_Allegati: 2 file."));
+}
+
+// A folder of copies reads each file shared by several days through a hard link once, and still finds the
+// day whose file is damaged.
+void TestCopyCheck::damageSharedByLinkedDaysIsFoundInEach()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    f.copyOn(f.day);
+    f.copyOn(f.day.addDays(1));
+    BackupFixture::damageOneByte(f.copyOf(f.day, "Magazzino.pro"), 7);
+    const CopyCheck::Report report = CopyCheck::check(f.copies());
+    QCOMPARE(report.problems, 2);
+    QCOMPARE(report.lines.filter("Magazzino.pro: ATTENZIONE, il contenuto non corrisponde").size(), 2);
 }
 
 void TestCopyCheck::folderOfCopiesChecksEachDay()

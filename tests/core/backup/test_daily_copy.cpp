@@ -1,5 +1,9 @@
 #include "backupfixture.h"
 
+#include "core/backup/copycheck.h"
+
+#include <QCryptographicHash>
+
 #include "core/store/archivio.h"
 #include "core/store/inifile.h"
 #include "core/store/settings.h"
@@ -22,6 +26,10 @@ private slots:
     void unchangedFilesAreLinkedToThePreviousCopy();
     void changedAndFreshFilesAreCopied();
     void oddAttachmentNamesAreLinkedToo();
+    void latin1AttachmentNameIsCopiedUnderItsOwnBytes();
+    void listHoldsTheContentHashOfEveryFile();
+    void damagedEarlierCopyIsNotLinked();
+    void copyListedWithoutHashesIsNotLinkedTo();
     void secondCopyOfTheDayDoesNothing();
     void copyIsNeverOverwrittenByAnOlderDay();
     void cancelledCopyLeavesNothing();
@@ -151,6 +159,104 @@ void TestDailyCopy::oddAttachmentNamesAreLinkedToo()
     const DailyCopy::Result next = f.copyOn(f.day.addDays(1));
     QCOMPARE(next.linkedFiles, 1);
     QCOMPARE(BackupFixture::inodeOf(f.copyOf(f.day.addDays(1), odd)), BackupFixture::inodeOf(f.copyOf(f.day, odd)));
+}
+
+// An attachment whose name is not UTF-8 (Latin-1, from an old machine) is copied under its own bytes, checked
+// and linked like any other, and named readably when it is missing.
+void TestDailyCopy::latin1AttachmentNameIsCopiedUnderItsOwnBytes()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    const QByteArray name = "Documenti_Allegati/ricevuta_caff\xe8.pdf";
+    f.writeRawNamed(name, "%PDF latin-1");
+    const DailyCopy::Result result = f.copyOn(f.day);
+    QCOMPARE(result.outcome, Outcome::Made);
+    QCOMPARE(result.copiedFiles, 7);
+    QCOMPARE(BackupFixture::rawContents(QFile::encodeName(result.folder) + '/' + name), QByteArray("%PDF latin-1"));
+    const CopyCheck::Report report = CopyCheck::check(result.folder);
+    QCOMPARE(report.problems, 0);
+    QVERIFY(report.lines.contains("  Documenti_Allegati: 2 file."));
+
+    const DailyCopy::Result next = f.copyOn(f.day.addDays(1));
+    QCOMPARE(next.linkedFiles, 7);
+    const QByteArray linked = QFile::encodeName(next.folder) + '/' + name;
+    QCOMPARE(BackupFixture::rawContents(linked), QByteArray("%PDF latin-1"));
+    QCOMPARE(::unlink(linked.constData()), 0);
+    QVERIFY(CopyCheck::check(next.folder)
+                .lines.contains("  Documenti_Allegati/ricevuta_caff\u00E8.pdf: ATTENZIONE, il file manca."));
+}
+
+// The list of a copy holds the BLAKE2b-256 hash of each copied file's content.
+void TestDailyCopy::listHoldsTheContentHashOfEveryFile()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    const QString folder = f.copyOn(f.day).folder;
+    const std::optional<CopyManifest::Items> items = CopyManifest::read(folder);
+    QVERIFY(items);
+    QCOMPARE(items->size(), 6);
+    for (auto item = items->cbegin(); item != items->cend(); ++item) {
+        const QByteArray content = f.contents(f.copyOf(f.day, item.key()));
+        QCOMPARE(item->hash, QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256).toHex());
+    }
+}
+
+// A file of the previous copy whose content changed (one byte; size and time kept) is never linked again:
+// the day's copy takes it afresh from the program folder and says which file of which copy is damaged.
+void TestDailyCopy::damagedEarlierCopyIsNotLinked()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    QCOMPARE(f.copyOn(f.day).outcome, Outcome::Made);
+    BackupFixture::damageOneByte(f.copyOf(f.day, "Contatti.pro"), 100);
+
+    const QDate next = f.day.addDays(1);
+    const DailyCopy::Result result = f.copyOn(next);
+    QCOMPARE(result.outcome, Outcome::Made);
+    QCOMPARE(result.linkedFiles, 5);
+    QCOMPARE(result.copiedFiles, 1);
+    QCOMPARE(f.contents(f.copyOf(next, "Contatti.pro")), f.read("Contatti.pro"));
+    QVERIFY(BackupFixture::inodeOf(f.copyOf(next, "Contatti.pro")) !=
+            BackupFixture::inodeOf(f.copyOf(f.day, "Contatti.pro")));
+    QCOMPARE(result.damagedEarlier, QStringList{"Contatti.pro"});
+    QCOMPARE(result.notice(),
+             "Attenzione: nella copia di sicurezza precedente, nella cartella " + f.copies() +
+                 "2026-12-12, questi file non corrispondono pi\u00F9 a quanto era stato copiato (la copia \u00E8 "
+                 "danneggiata):\n\rContatti.pro\n\r\n\rLa copia di oggi li ha copiati di nuovo dai file del "
+                 "programma.");
+    QCOMPARE(CopyCheck::check(result.folder).problems, 0);
+    // The day after, the sound copy is linked again.
+    const DailyCopy::Result after = f.copyOn(next.addDays(1));
+    QCOMPARE(after.linkedFiles, 6);
+    QVERIFY(after.damagedEarlier.isEmpty());
+}
+
+// A copy listed before content hashes were recorded still counts as complete and checks by size, but is
+// never linked to, since its content cannot be confirmed.
+void TestDailyCopy::copyListedWithoutHashesIsNotLinkedTo()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    const QString folder = f.copyOn(f.day).folder;
+    const QString list = folder + "/Elenco_copia.txt";
+    QList<QByteArray> lines = f.contents(list).split('\n');
+    lines[0] = "# Brisella - copia di sicurezza: dimensione, ora di modifica (ns), byte copiati, collegabile, file";
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QList<QByteArray> fields = lines[i].split('\t');
+        if (fields.size() == 6)
+            fields.removeAt(4);
+        lines[i] = fields.join('\t');
+    }
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    QVERIFY(DailyCopy::isComplete(folder));
+    QCOMPARE(CopyCheck::check(folder).problems, 0);
+    const DailyCopy::Result next = f.copyOn(f.day.addDays(1));
+    QCOMPARE(next.linkedFiles, 0);
+    QCOMPARE(next.copiedFiles, 6);
 }
 
 void TestDailyCopy::secondCopyOfTheDayDoesNothing()

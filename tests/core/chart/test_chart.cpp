@@ -1,5 +1,8 @@
 #include "core/chart/chart.h"
+#include "core/chart/chartstyle.h"
 #include "core/notes/monthlyincome.h"
+
+#include "../report/pdftext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +13,12 @@
 
 namespace {
 
-ChartData monthsWith(std::initializer_list<std::pair<int, double>> values)
+ChartData monthsWith(std::initializer_list<std::pair<int, double>> values, const QString& year = {})
 {
     std::array<double, 12> months{};
     for (auto [month, value] : values)
         months[size_t(month - 1)] = value;
-    return MonthlyIncome::chart(months);
+    return MonthlyIncome::chart(months, year);
 }
 
 // The chart painted on a white image of the given size, as the screen or a test file would show it.
@@ -64,10 +67,19 @@ class TestChart : public QObject
 
 private slots:
     void barsShowEachMonthInItsColour();
-    void zeroMonthsLieFlatOnTheFloor();
+    void zeroMonthsDrawNoSlab();
+    void valuesGroupTheirThousands_data();
+    void valuesGroupTheirThousands();
+    void tallestBarLeavesRoomAbove_data();
+    void tallestBarLeavesRoomAbove();
+    void monthLabelsShortenedAllTogether_data();
+    void monthLabelsShortenedAllTogether();
+    void paleBarsHaveAVisibleEdge();
     void pieSlicesInTheirColours();
     void smallSlicesKeepTheirMarksApart_data();
     void smallSlicesKeepTheirMarksApart();
+    void pieMarksStayOffTheBody_data();
+    void pieMarksStayOffTheBody();
     void emptyPie();
     void everyPartInsideItsArea_data();
     void everyPartInsideItsArea();
@@ -107,21 +119,97 @@ void TestChart::barsShowEachMonthInItsColour()
     QCOMPARE(fullGeometry.axisStep(), 200.0);
 }
 
-void TestChart::zeroMonthsLieFlatOnTheFloor()
+void TestChart::zeroMonthsDrawNoSlab()
 {
-    const ChartData data = monthsWith({});
+    const ChartData data = monthsWith({{2, 300}});
     const ChartGeometry geometry = geometryOf(data, ChartKind::Bars);
     const QImage image = rendered(data, ChartKind::Bars);
     for (int month = 0; month < 12; ++month) {
+        if (month == 1)
+            continue;
         const QRectF front = geometry.barFront(month);
         QCOMPARE(front.height(), 0.0);
         QCOMPARE(geometry.marks().at(month).text, QStringLiteral("0"));
-        // A flat tile in the month's colour (lightened, as a top face) on the floor.
-        const QPointF tile = front.center() + geometry.depth() / 2;
-        const QColor shown(colourAt(image, tile));
-        QVERIFY2(shown != QColor(Qt::white), qPrintable(QString::number(month)));
+        // Where a slab would lie, the floor shows.
+        const QPointF floor = front.center() + geometry.depth() / 2;
+        QCOMPARE(QColor(colourAt(image, floor)), QColor(0xD3, 0xDA, 0xE3));
     }
-    QVERIFY(geometry.axisMaximum() > 0);
+    QVERIFY(monthsWith({}).points.size() == 12 && geometryOf(monthsWith({}), ChartKind::Bars).axisMaximum() > 0);
+}
+
+// Marks and axis group the thousands the Italian way.
+void TestChart::valuesGroupTheirThousands_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("units") << 0.0 << "0";
+    QTest::newRow("hundreds") << 950.0 << "950";
+    QTest::newRow("thousands") << 279930.0 << "279.930";
+    QTest::newRow("a thousand") << 1000.0 << "1.000";
+    QTest::newRow("millions") << 1234567.0 << "1.234.567";
+    QTest::newRow("decimals") << 1234.5 << "1.234,50";
+    QTest::newRow("negative") << -2500.0 << "-2.500";
+}
+
+void TestChart::valuesGroupTheirThousands()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(ChartStyle::valueText(value), text);
+}
+
+// The tallest bar never reaches the top of the walls, even when it lands on a gridline.
+void TestChart::tallestBarLeavesRoomAbove_data()
+{
+    QTest::addColumn<double>("tallest");
+    QTest::newRow("on a gridline") << 800.0;
+    QTest::newRow("just under a gridline") << 799.0;
+    QTest::newRow("a year's income") << 279930.0;
+    QTest::newRow("one euro") << 1.0;
+}
+
+void TestChart::tallestBarLeavesRoomAbove()
+{
+    QFETCH(double, tallest);
+    const ChartData data = monthsWith({{1, tallest / 2}, {7, tallest}});
+    const ChartGeometry geometry = geometryOf(data, ChartKind::Bars);
+    QVERIFY(geometry.axisMaximum() >= tallest * 1.04);
+    QVERIFY(geometry.barFront(6).top() > geometry.frontPlane().top());
+}
+
+// The month names under the bars are all whole or all cut to three letters, never a mix.
+void TestChart::monthLabelsShortenedAllTogether_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("wide") << 1340 << true;
+    QTest::newRow("narrow") << 600 << false;
+}
+
+void TestChart::monthLabelsShortenedAllTogether()
+{
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    const ChartData data = monthsWith({{3, 410}});
+    const QStringList labels = geometryOf(data, ChartKind::Bars, QSize(width, 420)).barLabels();
+    QCOMPARE(labels.size(), 12);
+    for (int month = 0; month < 12; ++month) {
+        const QString name = data.points.at(month).label;
+        QCOMPARE(labels.at(month), whole ? name : name.left(3));
+    }
+}
+
+// Settembre's very pale blue bar is framed by an edge that stands out on white.
+void TestChart::paleBarsHaveAVisibleEdge()
+{
+    const ChartData data = monthsWith({{9, 500}});
+    const ChartGeometry geometry = geometryOf(data, ChartKind::Bars);
+    const QImage image = rendered(data, ChartKind::Bars);
+    const QRectF bar = geometry.barFront(8);
+    int darkest = 255;
+    for (int x = int(bar.left()) - 2; x <= int(bar.left()) + 2; ++x)
+        darkest = std::min(darkest, QColor(image.pixel(x, int(bar.center().y()))).lightness());
+    QVERIFY2(darkest < 140, qPrintable(QString::number(darkest)));
 }
 
 void TestChart::pieSlicesInTheirColours()
@@ -176,6 +264,32 @@ void TestChart::smallSlicesKeepTheirMarksApart()
         QVERIFY(QRectF(QPointF(0, 0), size).contains(mark.box));
 }
 
+// However the slices fall, no value mark sits on the pie: neither on its top nor on its 3-D wall.
+void TestChart::pieMarksStayOffTheBody_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("a year") << QList<double>{1200, 800, 15, 0, 2300, 940, 600, 300, 450, 700, 1500, 2100};
+    QTest::newRow("two halves") << QList<double>{0, 0, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
+    QTest::newRow("front slices") << QList<double>{10, 10, 10, 10, 10, 300, 300, 300, 10, 10, 10, 10};
+    QTest::newRow("one big, eleven small") << QList<double>{100000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+}
+
+void TestChart::pieMarksStayOffTheBody()
+{
+    QFETCH(QList<double>, values);
+    ChartData data = monthsWith({});
+    for (int month = 0; month < 12; ++month)
+        data.points[month].value = values.at(month);
+    for (const QSize size : {QSize(1340, 470), QSize(800, 360)}) {
+        rendered(data, ChartKind::Pie, size);
+        const ChartGeometry geometry = geometryOf(data, ChartKind::Pie, size);
+        const QPainterPath body = geometry.pieBody();
+        for (const ChartMark& mark : geometry.marks())
+            QVERIFY2(!body.intersects(mark.box), qPrintable(mark.text));
+        QVERIFY(!overlaps(geometry.marks()));
+    }
+}
+
 void TestChart::emptyPie()
 {
     const ChartData data = monthsWith({});
@@ -218,7 +332,8 @@ void TestChart::everyPartInsideItsArea()
 void TestChart::printedPages()
 {
     QTemporaryDir folder;
-    const ChartData data = monthsWith({{3, 410}, {5, 20}});
+    const ChartData data = monthsWith({{3, 410}, {5, 20}}, QStringLiteral("2015"));
+    QCOMPARE(MonthlyIncome::printName(data), QStringLiteral("Statistiche incassi percepiti - Anno 2015"));
     for (ChartKind kind : {ChartKind::Bars, ChartKind::Pie}) {
         const QString path =
             folder.filePath(kind == ChartKind::Bars ? QStringLiteral("bars.pdf") : QStringLiteral("pie.pdf"));
@@ -228,6 +343,8 @@ void TestChart::printedPages()
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+        // The printed page names the year it is of.
+        QVERIFY(pdfText(path).contains(QStringLiteral("Anno 2015")));
         if (const QByteArray keep = qgetenv("BRISELLA_CHART_PICTURES"); !keep.isEmpty())
             QFile::copy(path, QString::fromLocal8Bit(keep) + QLatin1Char('/') + QFileInfo(path).fileName());
     }

@@ -332,10 +332,12 @@ void TestSummaryLines::criteriaSearchCombinesGivenCriteria_data()
                                                << "" << 1 << false;
     QTest::newRow("spaces only are not given") << "   "
                                                << "" << 0 << true;
-    // A criterion of spaces only is not given, yet it occurs in a field holding a space, and that
-    // makes up for the given criterion that does not occur.
-    QTest::newRow("spaces-only criterion still occurs") << "milano"
-                                                        << " " << 1 << true;
+    // A criterion of spaces only is not in use: its match in a field holding a space must not make up
+    // for the given criterion that does not occur.
+    QTest::newRow("spaces-only criterion is not tested") << "milano"
+                                                         << " " << 1 << false;
+    QTest::newRow("spaces-only beside a matching one") << "rossi"
+                                                       << "  " << 1 << true;
 }
 
 void TestSummaryLines::criteriaSearchCombinesGivenCriteria()

@@ -1,5 +1,8 @@
 #include "core/clock.h"
 #include "core/lists/summaryreport.h"
+#include "core/report/reportrenderer.h"
+
+#include <QFontMetricsF>
 
 #include <QTest>
 
@@ -36,6 +39,9 @@ private slots:
     void emptyListPrintsTitleAndFooterOnly();
     void bandGrowsWithItsLines();
     void longListSplitsOverPages();
+    void everyPageHasTitleAndNumber_data();
+    void everyPageHasTitleAndNumber();
+    void linesKeepAFixedPitchWithoutTheirFont();
 };
 
 void TestSummaryReport::templateIsLandscapeA4WithNamedObjects()
@@ -81,8 +87,6 @@ void TestSummaryReport::longListSplitsOverPages()
     const Report report = SummaryReport::build("Riepilogo note di tintoria emesse", lines);
     QVERIFY(report.pageCount() >= 6);
     QCOMPARE(bandLines(report), lines);
-    QVERIFY(report.pages().first().find("txtTitolo"));
-    QVERIFY(!report.pages().at(1).find("txtTitolo"));
     QVERIFY(report.pages().last().find("txtPagina"));
     QVERIFY(!report.pages().first().find("txtPagina"));
     for (const PageLayout& page : report.pages()) {
@@ -91,5 +95,51 @@ void TestSummaryReport::longListSplitsOverPages()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSummaryReport)
+// Every page is headed by the title band, the lines start under it, and the foot of each page gives its
+// number among all the pages; the page count is known from the number of lines alone.
+void TestSummaryReport::everyPageHasTitleAndNumber_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("empty") << 0 << 1;
+    QTest::newRow("one page") << 40 << 1;
+    QTest::newRow("a full first page pushes the footer over") << 51 << 2;
+    QTest::newRow("several pages") << 300 << 6;
+}
+
+void TestSummaryReport::everyPageHasTitleAndNumber()
+{
+    QFETCH(int, lines);
+    QFETCH(int, pages);
+    const Report report = SummaryReport::build("Riepilogo note di tintoria emesse", numberedLines(lines));
+    QCOMPARE(report.pageCount(), pages);
+    QCOMPARE(SummaryReport::pageCount(lines), pages);
+    for (int i = 0; i < report.pageCount(); ++i) {
+        const PageLayout& page = report.pages().at(i);
+        QCOMPARE(page.find("txtTitolo")->text, "Riepilogo note di tintoria emesse");
+        const ReportObject* number = page.find("txtNumeroPagina");
+        QVERIFY(number);
+        QCOMPARE(number->text, QStringLiteral("Pagina %1 di %2").arg(i + 1).arg(pages));
+        if (const ReportObject* band = page.find("txtRiepilogo")) {
+            QVERIFY(band->rectMm.top() >= page.find("txtTitolo")->rectMm.bottom());
+            QVERIFY(band->rectMm.top() + band->text.count(u'\n') * pixelsToMm(SummaryReport::kLineUnits) <
+                    number->rectMm.top());
+        }
+        if (const ReportObject* footer = page.find("txtPagina"))
+            QVERIFY(footer->rectMm.bottom() <= number->rectMm.top());
+    }
+}
+
+// Where the machine has no Courier-compatible font, the lines print in another fixed-pitch font, so their
+// columns stay lined up.
+void TestSummaryReport::linesKeepAFixedPitchWithoutTheirFont()
+{
+    TextStyle style = SummaryReport::layoutTemplate().find("txtRiepilogo")->style;
+    style.family = QStringLiteral("Brisella Missing Typewriter");
+    const QFontMetricsF metrics(ReportRenderer::fontOf(style));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
+             metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
+QTEST_MAIN(TestSummaryReport)
 #include "test_summary_report.moc"

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cmath>
 
 using IncomeSummary::Focus;
 
@@ -34,6 +35,9 @@ private slots:
     void monthSumsRoundToTheEuro_data();
     void monthSumsRoundToTheEuro();
     void monthSumsFailures();
+    void monthSumsIgnoreAnIncompleteTail();
+    void hostileTotalsAreNeverSummed_data();
+    void hostileTotalsAreNeverSummed();
     void chartPoints();
 };
 
@@ -371,17 +375,9 @@ void TestIncomeReports::monthSumsFailures()
     writeNotes(path, {{"1", "03/05/2015", "12,40"}, {"2", "04/06/2015", "dodici"}});
     QCOMPARE(MonthlyIncome::read(path, QStringLiteral("2015")).failure.value_or(QString()),
              QStringLiteral("Attenzione: la nota di tintoria in posizione 2 dell'archivio 2015.ric ha un totale che "
-                            "non \u00E8 un numero (\"dodici\").\n\r\n\rLe statistiche non possono essere calcolate: "
-                            "richiamare la nota nell'ambiente Emissione note di tintoria, calcolarne il totale e "
-                            "salvarla."));
-
-    writeNotes(path, {{"1", "03/05/2015", "12,40"}},
-               QByteArray("\x0a"
-                          "03/05/2015"));
-    QCOMPARE(MonthlyIncome::read(path, QStringLiteral("2015")).failure.value_or(QString()),
-             QStringLiteral("Attenzione: l'archivio delle note di tintoria 2015.ric termina con una scheda "
-                            "incompleta (posizione 2).\n\r\n\rLe statistiche non possono essere calcolate su un "
-                            "archivio danneggiato."));
+                            "non \u00E8 un importo valido (\"dodici\").\n\r\n\rLe statistiche non possono essere "
+                            "calcolate: richiamare la nota nell'ambiente Emissione note di tintoria, calcolarne il "
+                            "totale e salvarla."));
 
     const QString unreadable = folder.file(QStringLiteral("2016.ric"));
     QVERIFY(QDir().mkdir(unreadable));
@@ -389,6 +385,68 @@ void TestIncomeReports::monthSumsFailures()
              QStringLiteral("Attenzione: impossibile leggere l'archivio delle note di tintoria 2016.ric.\n\r\n\rIl "
                             "file non si pu\u00F2 aprire o leggere fino in fondo: accertarsi di possedere i privilegi "
                             "di lettura e scrittura nella cartella di installazione del programma."));
+}
+
+// The bytes of an incomplete last record are not a record: the year's statistics are made without them.
+void TestIncomeReports::monthSumsIgnoreAnIncompleteTail()
+{
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("2015.ric"));
+    writeNotes(path, {{"1", "03/05/2015", "12,40"}},
+               QByteArray("\x0a"
+                          "03/05/2015"));
+    const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
+    QVERIFY(!sums.failure);
+    QCOMPARE(sums.months[4], 12.40);
+}
+
+// A total that is not a plain decimal amount within the total field's range is damaged: the income summary
+// leaves it out of its lines and its sum and names it, the statistics refuse it by its position.
+void TestIncomeReports::hostileTotalsAreNeverSummed_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("1e308") << "1e308" << false;
+    QTest::newRow("1E308") << "1E308" << false;
+    QTest::newRow("small exponent") << "1e2" << false;
+    QTest::newRow("inf") << "inf" << false;
+    QTest::newRow("nan") << "nan" << false;
+    QTest::newRow("bare comma") << "," << false;
+    QTest::newRow("blank inside") << "1 000,00" << false;
+    QTest::newRow("thirteen whole digits") << "1234567890123" << false;
+    QTest::newRow("plus sign") << "+5,00" << false;
+    QTest::newRow("twelve whole digits") << "999999999999,99" << true;
+    QTest::newRow("leading zeros do not count") << "000000000000005" << true;
+    QTest::newRow("whole euros") << "5" << true;
+    QTest::newRow("comma first") << ",5" << true;
+    QTest::newRow("comma last") << "5," << true;
+    QTest::newRow("refund") << "-3,50" << true;
+    QTest::newRow("four decimals") << "12,3456" << true;
+}
+
+void TestIncomeReports::hostileTotalsAreNeverSummed()
+{
+    QFETCH(QString, total);
+    QFETCH(bool, readable);
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("2015.ric"));
+    writeNotes(path, {{"1", "03/05/2015", "10,00"}, {"2", "04/05/2015", total}, {"3", "05/05/2015", total}});
+
+    const IncomeSummary::Summary summary = IncomeSummary::fill(path, QString(), QDate(2015, 1, 1), QDate(2015, 12, 31));
+    if (readable) {
+        QVERIFY(summary.unreadable.isEmpty());
+        QCOMPARE(summary.lines.size(), 3);
+    } else {
+        QCOMPARE(summary.unreadable, (QList<qint64>{2, 3}));
+        QCOMPARE(summary.lines.size(), 1);
+        QCOMPARE(IncomeSummary::totalText(summary.sum), QStringLiteral("10,00"));
+    }
+
+    const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
+    QCOMPARE(sums.failure.has_value(), !readable);
+    if (!readable)
+        QVERIFY(sums.failure->contains(QStringLiteral("posizione 2 ")));
+    QVERIFY(std::all_of(sums.months.begin(), sums.months.end(), [](double sum) { return std::isfinite(sum); }));
 }
 
 void TestIncomeReports::chartPoints()

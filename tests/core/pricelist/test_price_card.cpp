@@ -8,6 +8,7 @@ using F = TRecServizio::Field;
 using Status = PriceCard::Computed::Status;
 
 Q_DECLARE_METATYPE(Status)
+Q_DECLARE_METATYPE(PriceCard::Fitted::Status)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TestPriceCard : public QObject
@@ -29,6 +30,8 @@ private slots:
                                                 << "0,00";
         QTest::newRow("price of eight digits cut to ten") << int(F::Prezzo) << "12345678"
                                                           << "12345678,0";
+        QTest::newRow("price of nine digits, no bare comma") << int(F::Prezzo) << "123456789"
+                                                             << "123456789";
         QTest::newRow("price of ten digits keeps its whole part") << int(F::Prezzo) << "1234567890"
                                                                   << "1234567890";
         QTest::newRow("value of fifteen digits") << int(F::Valore) << "999999999999999"
@@ -94,8 +97,10 @@ private slots:
                                           << "tre\x02" << Status::NotANumber << "";
         QTest::newRow("control bytes alone count as empty") << "1"
                                                             << "\x02" << Status::Ok << "0,00";
-        QTest::newRow("cents cut off a long value") << "1234567,89"
-                                                    << "12345678" << Status::Ok << "15241577639079,";
+        QTest::newRow("cents that do not fit are refused") << "1234567,89"
+                                                           << "12345678" << Status::TooLarge << "";
+        QTest::newRow("a decimal zero that does not fit") << "1234567890123,4"
+                                                          << "1" << Status::Ok << "1234567890123,4";
         QTest::newRow("beyond fifteen digits") << "999999999999999"
                                                << "999999999999999" << Status::TooLarge << "";
     }
@@ -109,6 +114,42 @@ private slots:
         const PriceCard::Computed computed = PriceCard::stockValue(cost, stock);
         QCOMPARE(computed.status, status);
         QCOMPARE(computed.text, value);
+    }
+
+    // A number longer than its field: rounded to the decimals that fit when that costs less than a cent,
+    // refused otherwise; never a bare comma.
+    void numbersThatDoNotFit_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<PriceCard::Fitted::Status>("status");
+        QTest::addColumn<QString>("stored");
+        using S = PriceCard::Fitted::Status;
+        QTest::newRow("fits") << "12,50" << 10 << S::Whole << "12,50";
+        QTest::newRow("one decimal fits") << "12345678,00" << 10 << S::Shortened << "12345678,0";
+        QTest::newRow("no decimal fits") << "123456789,00" << 10 << S::Shortened << "123456789";
+        QTest::newRow("comma at the edge") << "1234567890,00" << 10 << S::Shortened << "1234567890";
+        QTest::newRow("cents would be lost") << "123456789,50" << 10 << S::TooLarge << "";
+        QTest::newRow("rounding would carry") << "99999999,96" << 10 << S::TooLarge << "";
+        QTest::newRow("whole part too long") << "12345678901,00" << 10 << S::TooLarge << "";
+        QTest::newRow("thirteen-digit value, a zero cent")
+            << "1234567890123,40" << 15 << S::Shortened << "1234567890123,4";
+        QTest::newRow("thirteen-digit value, five cents") << "1234567890123,45" << 15 << S::TooLarge << "";
+        QTest::newRow("four-decimal cost, less than a cent")
+            << "12345678901,2346" << 15 << S::Shortened << "12345678901,235";
+        QTest::newRow("negative value") << "-123456789,00" << 10 << S::Shortened << "-123456789";
+        QTest::newRow("exponent") << "1,5E15" << 15 << S::TooLarge << "";
+    }
+
+    void numbersThatDoNotFit()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, capacity);
+        QFETCH(PriceCard::Fitted::Status, status);
+        QFETCH(QString, stored);
+        const PriceCard::Fitted fit = PriceCard::fitted(number, capacity);
+        QCOMPARE(fit.status, status);
+        QCOMPARE(fit.text, stored);
     }
 
     void lowStock_data()

@@ -125,6 +125,7 @@ void TestReportLayout::bandSplitsOverPages()
     const Report report = Report::withGrowingBand(layout, listBand(lines), "Elenco");
     QCOMPARE(report.title(), QStringLiteral("Elenco"));
     QCOMPARE(report.pageCount(), perPage.size());
+    QCOMPARE(Report::growingBandPageCount(layout, listBand(0), lines), report.pageCount());
 
     QStringList printed;
     for (int i = 0; i < report.pageCount(); ++i) {
@@ -170,6 +171,8 @@ void TestReportLayout::footerFollowsTheBandOrMovesToANewPage()
     QVERIFY(!report.pages()[0].find("txtPagina"));
     QCOMPARE(report.pages()[1].find("txtPagina")->rectMm, QRectF(3, 8 + 2, 272, 5));
     QVERIFY(report.pages()[1].find("txtIntestazione"));
+
+    QCOMPARE(Report::growingBandPageCount(listTemplate(), listBand(0), 53), 2);
 
     // An empty list prints title and footer only.
     report = Report::withGrowingBand(listTemplate(), listBand(0));

@@ -49,6 +49,7 @@ private slots:
     void emptyNumbersTakeDefaultsAndTheValueIsComputed();
     void numbersAreNormalisedWhenLeft_data();
     void numbersAreNormalisedWhenLeft();
+    void priceWithoutRoomForDecimalsIsTold();
     void numberFieldsFilterKeysAndPastedText();
     void valueTooLargeIsRefused();
     void valueButtonComputesOrResets();
@@ -236,6 +237,46 @@ void TestFrmServizi::numbersAreNormalisedWhenLeft()
     card.get(qPrintable(field))->setText(typed);
     QTest::keyClick(card.get(qPrintable(field)), Qt::Key_Return);
     QCOMPARE(card.text(qPrintable(field)), shown);
+}
+
+// A price whose second decimal has no room in its field is rounded to the decimals that fit, and the user
+// is told; a price that fits says nothing.
+void TestFrmServizi::priceWithoutRoomForDecimalsIsTold()
+{
+    PriceListWorld w;
+    Card card;
+    QLineEdit* price = card.get("txtPrezzo");
+    price->setFocus();
+    price->clear();
+    QTest::keyClicks(price, "12345678");
+    QTest::keyClick(price, Qt::Key_Return);
+    QCOMPARE(price->text(), QStringLiteral("12345678,0"));
+    QTRY_COMPARE(w.shown, QList<Shown>({{Kind::Information,
+                                         QStringLiteral("Attenzione: il numero 12345678,00 non entra per intero nel "
+                                                        "campo \"Importo: \u20AC\", che contiene al massimo 10 "
+                                                        "caratteri.\n\r\n\rIl numero \u00E8 stato arrotondato ai "
+                                                        "decimali che il campo pu\u00F2 contenere: 12345678,0.")}}));
+
+    w.shown.clear();
+    price->setFocus();
+    price->setText(QStringLiteral("123456789"));
+    QTest::keyClick(price, Qt::Key_Return);
+    QCOMPARE(price->text(), QStringLiteral("123456789"));
+    price->setFocus();
+    price->setText(QStringLiteral("1234,5"));
+    QTest::keyClick(price, Qt::Key_Return);
+    QCOMPARE(price->text(), QStringLiteral("1234,50"));
+    QTest::qWait(20);
+    QVERIFY(w.shown.isEmpty());
+
+    // A computed value whose second decimal has no room: kept with one, and said.
+    card.get("txtCosto")->setText("1234567890123,4");
+    card.get("txtGiacenza")->setText("1");
+    card.click("btnValore");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("1234567890123,4"));
+    QCOMPARE(w.shown.size(), 1);
+    QVERIFY(w.shown.first().text.contains(
+        QStringLiteral("1234567890123,40 non entra per intero nel campo \"Valore (costo x giacenza)\"")));
 }
 
 void TestFrmServizi::numberFieldsFilterKeysAndPastedText()

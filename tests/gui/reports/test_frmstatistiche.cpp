@@ -133,6 +133,7 @@ void TestFrmStatistiche::monthSumsMakeTheChart()
     QCOMPARE(chart.points.at(4).value, 20.0);
     QCOMPARE(chart.points.at(4).colour.rgba(), QRgb(0xFFC0DCC0));
     QCOMPARE(screen.chartStats->kind(), ChartKind::Bars);
+    QCOMPARE(chart.subtitle, QStringLiteral("Anno 2015"));
 
     // What the screen shows: May's bar in its colour.
     const QImage shot = screen.chartStats->grab().toImage();
@@ -144,16 +145,23 @@ void TestFrmStatistiche::chartKindStaysAcrossYears()
 {
     StatisticsWorld world;
     world.openYear(QStringLiteral("2015"));
+    auto* bars = world.screen.findChild<QPushButton*>(QStringLiteral("btnBarre"));
+    auto* pie = world.screen.findChild<QPushButton*>(QStringLiteral("btnTorta"));
+    // The button of the kind on screen is the pressed one.
+    QVERIFY(bars->isChecked() && !pie->isChecked());
     QTest::mouseClick(world.screen.btnTorta, Qt::LeftButton);
     QCOMPARE(world.screen.chartStats->kind(), ChartKind::Pie);
+    QVERIFY(pie->isChecked() && !bars->isChecked());
     // Another year, even after leaving the screen, keeps the pie.
     world.screen.close();
     ReportsWorld::open(world.screen, world.mainMenu);
     QVERIFY(world.screen.chartStats->data().points.isEmpty());
     world.openYear(QStringLiteral("2014"));
     QCOMPARE(world.screen.chartStats->kind(), ChartKind::Pie);
+    QVERIFY(pie->isChecked());
     QTest::mouseClick(world.screen.btnBarre, Qt::LeftButton);
     QCOMPARE(world.screen.chartStats->kind(), ChartKind::Bars);
+    QVERIFY(bars->isChecked() && !pie->isChecked());
 }
 
 void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
