@@ -5,6 +5,7 @@
 #include "gui/app/startup.h"
 #include "gui/platform/applicationstyle.h"
 #include "gui/platform/italian.h"
+#include "gui/platform/startupprobe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,12 +43,18 @@ int main(int argc, char* argv[])
     // Dates are always written and read as dd/MM/yyyy by the program's own code, never in the locale's
     // short form.
     Italian::install(app);
-    applyApplicationStyle(app);
-    InterruptedSaves::removeLeftovers();
+    applyFirstWindowStyle(app);
 
     ApplicationScreens screens;
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));
 
     screens.login()->show();
+    StartupProbe::quitWhenShown(screens.login());
+    // What the login window does not need waits until it is on screen: the rest of the style sheet, and clearing
+    // away what interrupted saves of the settings or the password left behind.
+    StartupProbe::afterFirstPaint(screens.login(), [&app] {
+        applyApplicationStyle(app);
+        InterruptedSaves::removeLeftovers();
+    });
     return app.exec();
 }

@@ -17,9 +17,10 @@ inline bool chooseLine(SummaryListScreen& list, const QString& start)
     for (int row = 0; row < lines.size(); ++row) {
         if (lines.at(row).startsWith(start)) {
             list.panel()->selectRow(row);
-            const QRect rect = list.lstRecords->visualRect(list.lstRecords->currentIndex());
-            QTest::mousePress(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
-            QTest::mouseDClick(list.lstRecords->viewport(), Qt::LeftButton, {}, rect.center());
+            const QRect rect = list.findChild<QListView*>("lstRecords")
+                                   ->visualRect(list.findChild<QListView*>("lstRecords")->currentIndex());
+            QTest::mousePress(list.findChild<QListView*>("lstRecords")->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(list.findChild<QListView*>("lstRecords")->viewport(), Qt::LeftButton, {}, rect.center());
             return true;
         }
     }

@@ -3,7 +3,6 @@
 #include "core/backup/filecopy.h"
 #include "core/clock.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/shell.h"
 #include "gui/platform/tmisc.h"
 
 #include <QDialog>
@@ -45,9 +44,6 @@ void TestSeams::resetAll()
     TMisc::setLauncher({});
     Clock::setForTesting(QDateTime());
     FileCopy::setFailureForTesting(nullptr);
-    Shell::setMainMenu(nullptr);
-    for (auto application : {Shell::Application::Anagrafica, Shell::Application::Listino, Shell::Application::Note})
-        Shell::setApplication(application, nullptr);
 }
 
 void TestSeams::answerDialogs(std::function<int(QDialog*)> handler)

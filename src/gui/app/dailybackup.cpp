@@ -1,12 +1,11 @@
 #include "gui/app/dailybackup.h"
 
 #include "gui/platform/messages.h"
-#include "gui/platform/shell.h"
 
 #include <QApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
-DailyBackup::DailyBackup(QObject* parent) : QObject(parent)
+DailyBackup::DailyBackup(QWidget* owner, QObject* parent) : QObject(parent), m_owner(owner)
 {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &DailyBackup::collect);
 }
@@ -44,7 +43,7 @@ void DailyBackup::collect()
     const QString notice = m_last.notice();
     if (!notice.isEmpty() && m_toldOn != m_day) {
         m_toldOn = m_day;
-        QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : Shell::mainMenu();
+        QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_owner.data();
         Messages::warning(parent, notice);
     }
     emit finished();

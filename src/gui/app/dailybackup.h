@@ -6,6 +6,8 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <atomic>
 
@@ -17,13 +19,13 @@ class DailyBackup : public QObject
     Q_OBJECT
 
 public:
-    explicit DailyBackup(QObject* parent = nullptr);
+    // `owner` carries the notice when no window of the program is active (the main menu).
+    explicit DailyBackup(QWidget* owner = nullptr, QObject* parent = nullptr);
     // Stops a copy in progress (it leaves nothing half-made behind) and waits for it.
     ~DailyBackup() override;
 
     // Starts the day's copy unless one is being made; returns at once.
     void start();
-    bool isRunning() const { return m_pending; }
     // Waits for the copy in progress, then reports it as the end of the copy does.
     void waitForFinished();
     const DailyCopy::Result& lastResult() const { return m_last; }
@@ -34,6 +36,7 @@ signals:
 private:
     void collect();
 
+    QPointer<QWidget> m_owner;
     QFuture<DailyCopy::Result> m_future;
     QFutureWatcher<DailyCopy::Result> m_watcher;
     std::atomic_bool m_cancel{false};

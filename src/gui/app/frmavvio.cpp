@@ -2,9 +2,10 @@
 
 #include "gui/app/frminfo.h"
 #include "gui/app/frmsplash.h"
+#include "gui/app/generalguide.h"
 #include "gui/app/vendor.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/guide.h"
+#include "gui/platform/shell.h"
 #include "gui/platform/tmisc.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picture.h"
@@ -60,12 +61,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* applications = new QHBoxLayout;
     applications->setSpacing(60);
     applications->addStretch();
-    applications->addWidget(makeApplication(Shell::Application::Anagrafica, QStringLiteral("Anagrafica"),
-                                            &imgAnagrafica, &btnAnagrafica, &appAnagrafica));
+    applications->addWidget(makeApplication(Application::Anagrafica, QStringLiteral("Anagrafica"), &imgAnagrafica,
+                                            &btnAnagrafica, &appAnagrafica));
     applications->addWidget(
-        makeApplication(Shell::Application::Listino, QStringLiteral("Listino"), &imgListino, &btnListino, &appListino));
-    applications->addWidget(
-        makeApplication(Shell::Application::Note, QStringLiteral("Note"), &imgNote, &btnNote, &appNote));
+        makeApplication(Application::Listino, QStringLiteral("Listino"), &imgListino, &btnListino, &appListino));
+    applications->addWidget(makeApplication(Application::Note, QStringLiteral("Note"), &imgNote, &btnNote, &appNote));
     applications->addStretch();
 
     imgInfo = makeCommand(QStringLiteral("imgInfo"), QStringLiteral("info"));
@@ -170,8 +170,8 @@ Picture* TfrmAvvio::nearestAcross(const Picture* from, const QList<Picture*>& ro
     return nearest;
 }
 
-QWidget* TfrmAvvio::makeApplication(Shell::Application application, const QString& name, Picture** icon,
-                                    Picture** button, Picture** caption)
+QWidget* TfrmAvvio::makeApplication(Application application, const QString& name, Picture** icon, Picture** button,
+                                    Picture** caption)
 {
     const QString lower = name.toLower();
     auto* box = new QWidget(this);
@@ -188,7 +188,7 @@ QWidget* TfrmAvvio::makeApplication(Shell::Application application, const QStrin
         layout->addWidget(picture, 0, Qt::AlignHCenter);
         connect(picture, &Picture::clicked, this, [this, application] { openApplication(application); });
     }
-    m_applications.append({application, box});
+    m_applications[size_t(application)].box = box;
     return box;
 }
 
@@ -201,7 +201,7 @@ Picture* TfrmAvvio::makeCommand(const QString& name, const QString& resourceName
 
 void TfrmAvvio::showEvent(QShowEvent* event)
 {
-    showRegisteredApplications();
+    showAvailableApplications();
     QWidget::showEvent(event);
     // The menu opens on the first application; coming back from one, on the picture left last.
     QWidget* focused = focusWidget();
@@ -210,15 +210,27 @@ void TfrmAvvio::showEvent(QShowEvent* event)
         applications.first()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmAvvio::showRegisteredApplications()
+void TfrmAvvio::setApplicationScreen(Application application, QWidget* screen)
 {
-    for (const RegisteredBox& entry : m_applications)
-        entry.box->setVisible(Shell::application(entry.application) != nullptr);
+    m_applications[size_t(application)].screen = screen;
+    if (isVisible())
+        showAvailableApplications();
 }
 
-void TfrmAvvio::openApplication(Shell::Application application)
+QWidget* TfrmAvvio::applicationScreen(Application application) const
 {
-    if (QWidget* screen = Shell::application(application))
+    return m_applications[size_t(application)].screen;
+}
+
+void TfrmAvvio::showAvailableApplications()
+{
+    for (const ApplicationEntry& entry : m_applications)
+        entry.box->setVisible(entry.screen != nullptr);
+}
+
+void TfrmAvvio::openApplication(Application application)
+{
+    if (QWidget* screen = applicationScreen(application))
         Shell::switchScreen(this, screen);
 }
 
@@ -230,7 +242,7 @@ void TfrmAvvio::openInfo()
 
 void TfrmAvvio::openGuide()
 {
-    showGuide(this, GuideTexts::generalTitle(), GuideTexts::general());
+    showGeneralGuide(this, generalGuide());
 }
 
 void TfrmAvvio::openSplash()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/platform/shell.h"
-
 #include <QWidget>
+
+#include <array>
 
 class Picture;
 
@@ -14,8 +14,23 @@ class TfrmAvvio : public QWidget
     Q_OBJECT
 
 public:
+    // The three applications the menu leads to.
+    enum class Application { Anagrafica, Listino, Note };
+
     explicit TfrmAvvio(QWidget* parent = nullptr);
 
+    // The wiring place hands in each application's screen (TfrmClienti, TfrmServizi, TfrmMenuRicevute); the
+    // menu shows the pictures of the applications it has a screen for.
+    void setApplicationScreen(Application application, QWidget* screen);
+    QWidget* applicationScreen(Application application) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     Picture* imgIcona;
     Picture* imgTitolo;
     Picture* imgSottotitolo;
@@ -34,32 +49,25 @@ public:
     Picture* imgSito;
     Picture* imgEsci;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    // The three pictures of an application sit in one box, shown only when its screen is registered.
-    struct RegisteredBox
+    // The three pictures of an application sit in one box, shown only when the menu has its screen.
+    struct ApplicationEntry
     {
-        Shell::Application application;
-        QWidget* box;
+        QWidget* box = nullptr;
+        QWidget* screen = nullptr;
     };
 
-    QWidget* makeApplication(Shell::Application application, const QString& name, Picture** icon, Picture** button,
+    QWidget* makeApplication(Application application, const QString& name, Picture** icon, Picture** button,
                              Picture** caption);
     Picture* makeCommand(const QString& name, const QString& resource);
     // The keyboard's stops: the icons of the applications shown, and the commands along the bottom.
     QList<Picture*> applicationStops() const;
     QList<Picture*> commandPictures() const;
     Picture* nearestAcross(const Picture* from, const QList<Picture*>& row) const;
-    void showRegisteredApplications();
-    void openApplication(Shell::Application application);
+    void showAvailableApplications();
+    void openApplication(Application application);
     void openInfo();
     void openGuide();
     void openSplash();
 
-    QList<RegisteredBox> m_applications;
+    std::array<ApplicationEntry, 3> m_applications{};
 };

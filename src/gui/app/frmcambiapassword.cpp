@@ -2,16 +2,13 @@
 
 #include "core/store/password.h"
 #include "core/store/shorttext.h"
-#include "gui/app/frmpassword.h"
 #include "gui/app/passwordscreen.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/shell.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/screenparts.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,8 +33,8 @@ bool filled(const QLineEdit* field)
 
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(TfrmPassword* login, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_login(login)
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
+    : ApplicationScreen(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TfrmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Cambia password"));
@@ -78,12 +75,6 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
     txtPasswordOld->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    returnToLogin();
-}
-
 void TfrmCambiaPassword::updateOK()
 {
     cmdOK->setEnabled(filled(txtPasswordOld) && filled(txtPasswordNew) && filled(txtConferma));
@@ -115,11 +106,4 @@ void TfrmCambiaPassword::changePassword()
     }
     Messages::information(this, kChanged);
     close();
-}
-
-void TfrmCambiaPassword::returnToLogin()
-{
-    m_login->txtPassword->clear();
-    Shell::switchScreen(this, m_login);
-    m_login->txtPassword->setFocus(Qt::OtherFocusReason);
 }

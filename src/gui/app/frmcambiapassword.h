@@ -1,33 +1,28 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/widgets/applicationscreen.h"
 
 class QLineEdit;
 class PictureButton;
-class TfrmPassword;
 
-// Replaces the access password; gives way to the login screen when it closes.
-class TfrmCambiaPassword : public QWidget
+// Replaces the access password; says when it closes (the wiring place shows the login screen again).
+class TfrmCambiaPassword : public ApplicationScreen
 {
     Q_OBJECT
 
 public:
-    explicit TfrmCambiaPassword(TfrmPassword* login, QWidget* parent = nullptr);
+    explicit TfrmCambiaPassword(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLineEdit* txtPasswordOld;
     QLineEdit* txtPasswordNew;
     QLineEdit* txtConferma;
     PictureButton* cmdOK;
     PictureButton* cmdEsci;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void updateOK();
     void changePassword();
-    void returnToLogin();
-
-    TfrmPassword* m_login;
 };

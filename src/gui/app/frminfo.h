@@ -18,6 +18,10 @@ public:
     // The mail link handed to the desktop.
     static QString mailCommand();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     Picture* imgLogo;
     Picture* imgDitta;
     Picture* imgLavatrice;
@@ -25,7 +29,4 @@ public:
     LinkLabel* lnkWeb;
     Picture* imgEmail;
     QPushButton* btnChiudi;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,18 +67,15 @@ TfrmPassword::TfrmPassword(QWidget* parent)
         close();
         Shell::endProgram();
     });
-    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::openChangePassword);
-}
-
-void TfrmPassword::setChangePasswordScreen(QWidget* screen)
-{
-    m_changePassword = screen;
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::changePasswordAsked);
 }
 
 void TfrmPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     centreOnScreen(this);
+    if (!event->spontaneous())
+        txtPassword->clear();
     txtPassword->setFocus(Qt::OtherFocusReason);
 }
 
@@ -94,16 +92,10 @@ void TfrmPassword::checkPassword()
         return;
     }
     if (Password::matches(txtPassword->text(), *stored)) {
-        Shell::switchScreen(this, Shell::mainMenu());
         emit loggedIn();
         return;
     }
     Messages::warning(this, kWrongPassword);
     txtPassword->clear();
     txtPassword->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmPassword::openChangePassword()
-{
-    Shell::switchScreen(this, m_changePassword);
 }

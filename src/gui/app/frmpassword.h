@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 class PictureButton;
 
-// The login screen: the program's first window. The right password opens the main menu.
+// The login screen: the program's first window, shown with an empty password field each time. The right
+// password leads to the main menu.
 class TfrmPassword : public QWidget
 {
     Q_OBJECT
@@ -15,26 +16,22 @@ class TfrmPassword : public QWidget
 public:
     explicit TfrmPassword(QWidget* parent = nullptr);
 
-    // The change-password screen reached from here (created after this one).
-    void setChangePasswordScreen(QWidget* screen);
+signals:
+    // The right password was given; the wiring place shows the main menu in place of the login.
+    void loggedIn();
+    // "Cambia password": the wiring place shows the change-password screen in place of the login.
+    void changePasswordAsked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* lblRigo05;
     QLineEdit* txtPassword;
     PictureButton* cmdOK;
     PictureButton* cmdEsci;
     QPushButton* btnCambiaPassword;
 
-signals:
-    // The right password was given and the main menu is shown.
-    void loggedIn();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void updateOK();
     void checkPassword();
-    void openChangePassword();
-
-    QWidget* m_changePassword = nullptr;
 };

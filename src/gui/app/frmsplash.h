@@ -15,6 +15,7 @@ class TfrmSplash : public QDialog
 public:
     explicit TfrmSplash(QWidget* parent = nullptr);
 
+private:
     Picture* imgLogo;
     Picture* imgTitolo;
     QLabel* lblProdotto;

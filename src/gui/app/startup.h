@@ -2,18 +2,25 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class DailyBackup;
+class TfrmAvvio;
+class TfrmCambiaPassword;
 class TfrmPassword;
 
-// The application screens of one run. They are created together, in start-up order, live until the end
-// of the program and are switched through Shell; creating them touches no file. Each application screen
-// adds its guide paragraphs to the general guide as it is created.
+// The application screens of one run: they live until the end of the program and are switched through
+// Shell. The login is made at once; the change of password, the main menu and the applications behind the
+// menu when they are first needed, so the login window comes up without waiting for them.
+// Creating them touches no file.
 //
-// This is the one place where screens meet: a screen never looks another up; its owner is handed it here,
-// through a setter on the owning screen (setNoteEditor, setChangePasswordScreen, the note editor's openers).
+// This is the one place where screens meet: a screen never looks another up. A screen opens the dialogs
+// of its own area itself; what it opens of another area it is handed here, through a setter on the opening
+// screen (the note editor's openers and customer search, the customer card's identifier checks, the income
+// summary's customer search). Screens say when they are done (closed(), loggedIn()) and this place decides
+// what shows next.
 class ApplicationScreens
 {
 public:
@@ -25,8 +32,12 @@ public:
 
     // The login screen, the program's first window.
     TfrmPassword* login() const { return m_login; }
-    // The day's safety copy, started by each successful login.
-    DailyBackup* dailyBackup() const { return m_backup.get(); }
+    // The change of password (made on the first call).
+    TfrmCambiaPassword* changePassword();
+    // The main menu, with the applications behind it (made on the first call).
+    TfrmAvvio* mainMenu();
+    // The day's safety copy, started by each successful login (made with the main menu).
+    DailyBackup* dailyBackup();
 
 private:
     template <typename Screen> Screen* add(std::unique_ptr<Screen> screen)
@@ -35,8 +46,15 @@ private:
         m_screens.push_back(std::move(screen));
         return created;
     }
+    void addApplications();
 
     std::vector<std::unique_ptr<QWidget>> m_screens;
     TfrmPassword* m_login = nullptr;
+    TfrmCambiaPassword* m_changePassword = nullptr;
+    TfrmAvvio* m_mainMenu = nullptr;
     std::unique_ptr<DailyBackup> m_backup;
 };
+
+// The login's hand-overs: the right password shows `mainMenu()` in its place, "Cambia password" shows
+// `changePassword()` (which gives way to the login again when it closes).
+void connectLogin(TfrmPassword* login, std::function<QWidget*()> changePassword, std::function<QWidget*()> mainMenu);

@@ -39,11 +39,6 @@ public:
         std::function<Checks::Verdict(const QString&)> check;
     };
 
-    QLabel* lblTitolo;
-    QPushButton* btnControlla;
-    QPushButton* btnChiudi;
-    Picture* imgLogo;
-
     // Puts a text handed over by the caller into the input field, trimmed. A text longer than the
     // field's maximum is kept whole, so that the check judges what the caller holds.
     void setInput(const QString& text);
@@ -52,8 +47,12 @@ public:
     static void run(CheckDialog& dialog, const QString& text);
 
 protected:
+    QLabel* lblTitolo;
+    QPushButton* btnControlla;
+    QPushButton* btnChiudi;
+    Picture* imgLogo;
+
     CheckDialog(QWidget* parent, Setup setup);
-    QLineEdit* inputField() const { return m_field; }
     void showEvent(QShowEvent* event) override;
 
 private:

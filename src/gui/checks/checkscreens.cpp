@@ -6,8 +6,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent)
     : CheckScreen(parent, {QStringLiteral("TfrmCodFisc"), QStringLiteral(" Controllo codice fiscale"),
                            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                            QStringLiteral("txtCodFisc"), 16, Typing::Normalised, QStringLiteral(":/checks/codfisc.svg"),
-                           &Checks::CheckFiscalCode}),
-      txtCodFisc(inputField())
+                           &Checks::CheckFiscalCode})
 {
 }
 
@@ -24,8 +23,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
     : CheckScreen(parent, {QStringLiteral("TfrmPartitaIva"), QStringLiteral(" Controllo partita IVA"),
                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                            QStringLiteral("txtPartitaIva"), 11, Typing::Digits,
-                           QStringLiteral(":/checks/partitaiva.svg"), &Checks::CheckVatNumber}),
-      txtPartitaIva(inputField())
+                           QStringLiteral(":/checks/partitaiva.svg"), &Checks::CheckVatNumber})
 {
 }
 
@@ -34,8 +32,7 @@ TfrmCarta::TfrmCarta(QWidget* parent)
                   {QStringLiteral("TfrmCarta"), QStringLiteral(" Controllo carta di credito"),
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
                    QStringLiteral("txtNumero"), 30, Typing::NormalisedDigits, QStringLiteral(":/checks/carta.svg"),
-                   &Checks::CheckCardNumber}),
-      txtNumero(inputField())
+                   &Checks::CheckCardNumber})
 {
 }
 
@@ -43,7 +40,6 @@ TfrmIban::TfrmIban(QWidget* parent)
     : CheckScreen(parent,
                   {QStringLiteral("TfrmIban"), QStringLiteral(" Controllo IBAN"),
                    QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), QStringLiteral("txtIban"),
-                   27, Typing::Normalised, QStringLiteral(":/checks/iban.svg"), &Checks::CheckIban}),
-      txtIban(inputField())
+                   27, Typing::Normalised, QStringLiteral(":/checks/iban.svg"), &Checks::CheckIban})
 {
 }

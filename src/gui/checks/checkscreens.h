@@ -10,7 +10,6 @@ class TfrmCodFisc : public CheckScreen<TfrmCodFisc>
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
-    QLineEdit* const txtCodFisc;
 
     // The customer card's fiscal code field: digits only (a company's VAT number) open the VAT number
     // check, anything else (also an empty field) the fiscal code check.
@@ -22,7 +21,6 @@ class TfrmPartitaIva : public CheckScreen<TfrmPartitaIva>
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
-    QLineEdit* const txtPartitaIva;
 };
 
 class TfrmCarta : public CheckScreen<TfrmCarta>
@@ -30,7 +28,6 @@ class TfrmCarta : public CheckScreen<TfrmCarta>
     Q_OBJECT
 public:
     explicit TfrmCarta(QWidget* parent = nullptr);
-    QLineEdit* const txtNumero;
 };
 
 class TfrmIban : public CheckScreen<TfrmIban>
@@ -38,5 +35,4 @@ class TfrmIban : public CheckScreen<TfrmIban>
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget* parent = nullptr);
-    QLineEdit* const txtIban;
 };

@@ -4,17 +4,15 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
-#include "gui/checks/checkscreens.h"
 #include "gui/customers/cardfieldrules.h"
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
-#include "gui/platform/guide.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/reportprinting.h"
 #include "gui/platform/tmisc.h"
-#include "gui/shared/frmallegacartella.h"
+#include "gui/print/reportpreview.h"
+#include "gui/print/reportprinting.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
@@ -60,12 +58,8 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardScreen(parent)
 
     setUpFieldRules();
 
-    m_browser = new CardBrowser(this, lblPosizione,
-                                {&ArchivePaths::customers, TRecCliente::Size,
-                                 [this](const QByteArray& record) { putRecord(record); },
-                                 [this] { return buildRecord(); }, Messages::Kind::Error});
+    setUpBrowser(&ArchivePaths::customers, TRecCliente::Size, Messages::Kind::Error);
     connectCommands();
-    GuideTexts::setSection(GuideTexts::Section::Customers, guideParagraphs());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -120,16 +114,18 @@ void TfrmClienti::connectCommands()
     m_hints->add(cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio."));
     m_hints->add(cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio."));
     m_hints->add(cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    connect(cmdPrimo, &QToolButton::clicked, m_browser, &CardBrowser::first);
-    connect(cmdIndietro, &QToolButton::clicked, m_browser, &CardBrowser::previous);
-    connect(cmdAvanti, &QToolButton::clicked, m_browser, &CardBrowser::next);
-    connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
+    connect(cmdPrimo, &QToolButton::clicked, browser(), &CardBrowser::first);
+    connect(cmdIndietro, &QToolButton::clicked, browser(), &CardBrowser::previous);
+    connect(cmdAvanti, &QToolButton::clicked, browser(), &CardBrowser::next);
+    connect(cmdUltimo, &QToolButton::clicked, browser(), &CardBrowser::last);
 
     on(btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato."), &TfrmClienti::sendEmail);
-    on(btnCodFisc, QStringLiteral("Controlla il codice fiscale."), &TfrmClienti::checkFiscalCode);
-    on(btnCarta, QStringLiteral("Controlla il numero di carta di credito."), &TfrmClienti::checkCard);
-    on(btnPartitaIva, QStringLiteral("Controlla il numero di partita IVA."), &TfrmClienti::checkVatNumber);
-    on(btnIban, QStringLiteral("Controlla l'IBAN."), &TfrmClienti::checkIban);
+    on(btnCodFisc, QStringLiteral("Controlla il codice fiscale."), [this] { check(m_checks.fiscalCode, txtCodFisc); });
+    on(btnCarta, QStringLiteral("Controlla il numero di carta di credito."),
+       [this] { check(m_checks.card, txtCarta); });
+    on(btnPartitaIva, QStringLiteral("Controlla il numero di partita IVA."),
+       [this] { check(m_checks.vatNumber, txtPartitaIva); });
+    on(btnIban, QStringLiteral("Controlla l'IBAN."), [this] { check(m_checks.iban, txtIban); });
     m_hints->add(chkRicontatta, QStringLiteral("Spunta questa casella per indicare che il cliente \u00E8 da "
                                                "ricontattare per questioni in sospeso."));
 
@@ -176,7 +172,7 @@ void TfrmClienti::putRecord(const QByteArray& bytes)
     const YesNo recontact = record.yesNo(F::Ricontatta);
     if (recontact != YesNo::Other)
         chkRicontatta->setChecked(recontact == YesNo::Yes);
-    putAttachments(attachmentLabels(), record, F::File01);
+    putAttachments(record, F::File01);
 }
 
 QByteArray TfrmClienti::buildRecord() const
@@ -185,7 +181,7 @@ QByteArray TfrmClienti::buildRecord() const
     for (int field = 0; field < kTextFields; ++field)
         record.setText(field, fieldText(field));
     record.setYesNo(F::Ricontatta, chkRicontatta->isChecked());
-    takeAttachments(attachmentLabels(), record, F::File01);
+    takeAttachments(record, F::File01);
     return record.bytes();
 }
 
@@ -210,7 +206,7 @@ void TfrmClienti::save()
         txtCliente->setFocus();
         return;
     }
-    m_browser->save();
+    browser()->save();
 }
 
 void TfrmClienti::duplicate()
@@ -222,7 +218,7 @@ void TfrmClienti::duplicate()
     for (QLabel* label : attachmentLabels())
         label->clear();
     lblPosizione->clear();
-    if (m_browser->count() < 0)
+    if (browser()->count() < 0)
         return;
     txtCliente->setFocus();
     Messages::information(this, kDuplicateReadyMessage);
@@ -230,17 +226,14 @@ void TfrmClienti::duplicate()
 
 void TfrmClienti::findCustomer()
 {
-    TfrmTrovaClienti search(this);
-    search.lblMemory->setText(QStringLiteral("clienti"));
-    search.setCustomerCard(this);
-    search.run();
+    showRecord(TfrmTrovaClienti::choose(this, Caller::CustomerCard));
 }
 
 void TfrmClienti::showRecontactList()
 {
     TfrmRicontatta list(this);
-    list.setCustomerCard(this);
     list.run();
+    showRecord(list.chosenRecord());
 }
 
 void TfrmClienti::exportArchive()
@@ -251,8 +244,7 @@ void TfrmClienti::exportArchive()
 
 void TfrmClienti::attachFiles()
 {
-    TfrmAllegaCartella::editLabels(this, QStringLiteral("clienti"),
-                                   {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03});
+    editAttachments(Caller::CustomerCard);
 }
 
 void TfrmClienti::preview()
@@ -280,24 +272,10 @@ void TfrmClienti::sendEmail()
     TMisc::Open(QStringLiteral("\"mailto:") + ShortText::trimmed(txtEmail->text()) + u'"');
 }
 
-void TfrmClienti::checkFiscalCode()
+void TfrmClienti::check(const CheckOpener& opener, const QLineEdit* field)
 {
-    TfrmCodFisc::openForFiscalCodeField(this, ShortText::trimmed(txtCodFisc->text()));
-}
-
-void TfrmClienti::checkVatNumber()
-{
-    TfrmPartitaIva::open(this, ShortText::trimmed(txtPartitaIva->text()));
-}
-
-void TfrmClienti::checkCard()
-{
-    TfrmCarta::open(this, ShortText::trimmed(txtCarta->text()));
-}
-
-void TfrmClienti::checkIban()
-{
-    TfrmIban::open(this, ShortText::trimmed(txtIban->text()));
+    if (opener)
+        opener(this, ShortText::trimmed(field->text()));
 }
 
 QString TfrmClienti::guideTitle()

@@ -1,26 +1,39 @@
 #pragma once
 
 #include "core/customers/customersheet.h"
-#include "core/lists/archivelines.h"
 #include "gui/customers/frmclienti_form.h"
-#include "gui/widgets/cardscreen.h"
+#include "gui/shared/cardscreen.h"
 
 #include <QByteArray>
 #include <QWidget>
 
-class CardBrowser;
+#include <functional>
+
 class StatusHints;
 
 // The customer card: one customer of Contatti.pro at a time, with new, duplicate, save, browsing, the
 // customer search and the list of customers to call back, attachments, print, preview and PDF, the export
 // of the archive, the identifier checks and e-mail. An application screen: it lives for the whole run and
-// gives the main menu back when it closes.
-class TfrmClienti : public CardScreen, public TfrmClientiForm
+// says when it closes.
+class TfrmClienti : public CardScreen, private TfrmClientiForm
 {
     Q_OBJECT
 
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
+
+    // The identifier checks are screens of another part of the program: the wiring place hands each in.
+    // A check opener receives the card and the trimmed text of the field. A button whose opener is not set
+    // does nothing.
+    using CheckOpener = std::function<void(QWidget* card, const QString& text)>;
+    struct IdentifierChecks
+    {
+        CheckOpener fiscalCode; // btnCodFisc
+        CheckOpener vatNumber;  // btnPartitaIva
+        CheckOpener card;       // btnCarta
+        CheckOpener iban;       // btnIban
+    };
+    void setIdentifierChecks(IdentifierChecks checks) { m_checks = std::move(checks); }
 
     // The guide of the card, also part of the program's general guide.
     static QString guideTitle();
@@ -32,7 +45,9 @@ public:
 protected:
     void newCard() override;
     void putRecord(const QByteArray& record) override;
+    QByteArray buildRecord() const override;
     QLabel* positionLabel() const override { return lblPosizione; }
+    QList<QLabel*> attachmentLabels() const override;
 
 private:
     void setUpFieldRules();
@@ -40,10 +55,6 @@ private:
 
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
-    QList<QLabel*> attachmentLabels() const; // File01..03, Desc01..03, in record order
-
-    QByteArray buildRecord() const;
-
     void duplicate();
     void save();
     void findCustomer();
@@ -55,11 +66,8 @@ private:
     void createPdf();
     void showCardGuide();
     void sendEmail();
-    void checkFiscalCode();
-    void checkVatNumber();
-    void checkCard();
-    void checkIban();
+    void check(const CheckOpener& opener, const QLineEdit* field);
 
-    CardBrowser* m_browser;
     StatusHints* m_hints;
+    IdentifierChecks m_checks;
 };

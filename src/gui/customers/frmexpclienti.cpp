@@ -2,7 +2,6 @@
 
 #include "core/customers/customerexport.h"
 #include "core/store/records.h"
-#include "gui/platform/dialogs.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -47,9 +46,4 @@ TfrmExpClienti::TfrmExpClienti(QWidget* parent) : SpreadsheetExportScreen(export
     commands->insertWidget(commands->indexOf(cmdEsporta) + 1, icoHand);
     commands->insertWidget(commands->indexOf(cmdGuida), imgLogo);
     commands->insertSpacing(commands->indexOf(cmdGuida), 24);
-}
-
-int TfrmExpClienti::run()
-{
-    return Dialogs::exec(this);
 }

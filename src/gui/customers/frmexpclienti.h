@@ -14,9 +14,7 @@ class TfrmExpClienti : public SpreadsheetExportScreen
 public:
     explicit TfrmExpClienti(QWidget* parent = nullptr);
 
-    // Shows the screen modally (through the dialog seam) and returns when it closes.
-    int run();
-
+private:
     QLabel* icoHand;
     Picture* imgLogo;
 };

@@ -3,8 +3,6 @@
 #include "core/customers/customerlines.h"
 #include "core/store/records.h"
 #include "gui/customers/customerlistspec.h"
-#include "gui/customers/frmclienti.h"
-#include "gui/platform/dialogs.h"
 
 namespace {
 
@@ -19,15 +17,4 @@ SummaryListSpec recontactSpec()
 
 } // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget* parent) : SummaryListScreen(recontactSpec(), parent)
-{
-    setHandOver([this](const ChosenRecord& chosen) {
-        if (m_card)
-            m_card->showRecord(chosen.position, chosen.bytes);
-    });
-}
-
-int TfrmRicontatta::run()
-{
-    return Dialogs::exec(this);
-}
+TfrmRicontatta::TfrmRicontatta(QWidget* parent) : SummaryListScreen(recontactSpec(), parent) {}

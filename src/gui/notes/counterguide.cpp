@@ -1,6 +1,6 @@
 #include "gui/notes/counterguide.h"
 
-#include "gui/platform/guide.h"
+#include "gui/shared/guide.h"
 
 namespace CounterGuide {
 
@@ -56,9 +56,9 @@ QStringList paragraphs()
     };
 }
 
-void contribute()
+GuideSection section()
 {
-    GuideTexts::setSection(GuideTexts::Section::Counter, paragraphs());
+    return {title(), paragraphs()};
 }
 
 void show(QWidget* parent)

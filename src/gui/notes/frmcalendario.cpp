@@ -1,14 +1,11 @@
 #include "gui/notes/frmcalendario.h"
 
 #include "core/clock.h"
-#include "core/notes/noterules.h"
-#include "gui/notes/frmricevute.h"
 #include "gui/widgets/dialogflags.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -16,7 +13,7 @@
 const QString TfrmCalendario::kIssueDate = QStringLiteral("ricevute_data");
 const QString TfrmCalendario::kPickUpDate = QStringLiteral("ricevute_data_ritiro");
 
-TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor(editor)
+TfrmCalendario::TfrmCalendario(DateField field, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmCalendario"));
     setWindowTitle(QStringLiteral(" Importazione data"));
@@ -24,6 +21,7 @@ TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor
 
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->setText(field == DateField::Issue ? kIssueDate : kPickUpDate);
     lblMemory->hide();
 
     lblTitolo = new QLabel(QStringLiteral("Importare una data:"), this);
@@ -70,13 +68,9 @@ TfrmCalendario::TfrmCalendario(TfrmRicevute* editor) : QDialog(editor), m_editor
 
 void TfrmCalendario::importDate()
 {
-    QLineEdit* target = nullptr;
-    if (lblMemory->text() == kIssueDate)
-        target = m_editor->txtData;
-    else if (lblMemory->text() == kPickUpDate)
-        target = m_editor->txtDataRitiro;
-    if (!target)
+    // Only the editor's two date fields take a date.
+    if (lblMemory->text() != kIssueDate && lblMemory->text() != kPickUpDate)
         return;
-    target->setText(NoteRules::dateText(calAppuntamenti->selectedDate()));
+    m_chosen = calAppuntamenti->selectedDate();
     accept();
 }

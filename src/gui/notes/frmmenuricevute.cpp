@@ -2,11 +2,11 @@
 
 #include "core/clock.h"
 #include "core/notes/noterules.h"
+#include "gui/notes/frmlogo.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
-#include "gui/print/frmlogo.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/keyfilter.h"
@@ -41,13 +41,12 @@ QString picture(const QString& name)
 
 } // namespace
 
-TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent, Qt::Window)
+TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : ApplicationScreen(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TfrmMenuRicevute"));
     setWindowTitle(QStringLiteral(" Brisella - Emissione note di tintoria"));
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(900, 640);
-    NotesGuide::contribute();
 
     lblMemory = new QLabel(kToMainMenu, this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
@@ -232,12 +231,14 @@ void TfrmMenuRicevute::openLogo()
 
 void TfrmMenuRicevute::closeEvent(QCloseEvent* event)
 {
-    // The menu hides itself by handing over to the next screen.
+    // The menu hides itself by handing over to the next screen; without one it is done.
+    QWidget* next = nextScreen();
+    if (!next) {
+        ApplicationScreen::closeEvent(event);
+        return;
+    }
     event->ignore();
-    if (QWidget* next = nextScreen())
-        Shell::switchScreen(this, next);
-    else
-        Shell::returnToMainMenu(this);
+    Shell::switchScreen(this, next);
 }
 
 QWidget* TfrmMenuRicevute::nextScreen() const

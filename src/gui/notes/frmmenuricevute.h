@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/applicationscreen.h"
+
 #include <QWidget>
 
 class LinkLabel;
@@ -10,9 +12,10 @@ class QPushButton;
 class TfrmRicevute;
 
 // The notes menu: chooses the year whose notes the note editor works on and hands over to it, and leads
-// to the income statistics and the income summary. When it closes, lblMemory says where to go: "avvio"
-// (the main menu), "ricevute" (the note editor), "statistiche" or "rieplavoro".
-class TfrmMenuRicevute : public QWidget
+// to the income statistics and the income summary. When it closes, lblMemory says where to go: "ricevute"
+// (the note editor), "statistiche" or "rieplavoro", each handed in by the wiring place; with "avvio" it is
+// done (closed()) and the wiring place shows the main menu.
+class TfrmMenuRicevute : public ApplicationScreen
 {
     Q_OBJECT
 
@@ -31,6 +34,12 @@ public:
     static const QString kToStatistics;    // "statistiche"
     static const QString kToIncomeSummary; // "rieplavoro"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     QLabel* intAnnoPreventivi = nullptr;
     QLabel* titAnnoPreventivi = nullptr;
     QLineEdit* txtAnnoPreventivi = nullptr;
@@ -46,12 +55,6 @@ public:
     Picture* imgEsci = nullptr;
     QLabel* lblMemory = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     QWidget* buildYearBox();
     QLayout* buildLinks();
     void showAvailableLinks();

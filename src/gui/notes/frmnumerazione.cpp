@@ -24,19 +24,17 @@
 
 #include <algorithm>
 
-const QString TfrmNumerazione::kFromNoteEditor = QStringLiteral("ricevute");
-
 namespace {
 constexpr int kStartLength = 5;
 }
 
-TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
+TfrmNumerazione::TfrmNumerazione(Caller caller, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmNumerazione"));
     setWindowTitle(QStringLiteral(" Impostazione inizio numerazione documenti"));
     setWindowFlags(kFixedDialogFlags);
 
-    lblMemory = new QLabel(this);
+    lblMemory = new QLabel(callerMarker(caller), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
@@ -116,7 +114,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (lblMemory->text() == kFromNoteEditor)
+    if (lblMemory->text() == callerMarker(Caller::NoteEditor))
         txtInizio->setText(Settings::numberingStart());
     if (ShortText::trimmed(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
@@ -144,7 +142,8 @@ void TfrmNumerazione::apply()
 {
     // The field normally loses the focus to the button first; normalising again changes nothing then.
     normaliseStart();
-    if (lblMemory->text() == kFromNoteEditor && !Settings::setNumberingStart(ShortText::trimmed(txtInizio->text()))) {
+    if (lblMemory->text() == callerMarker(Caller::NoteEditor) &&
+        !Settings::setNumberingStart(ShortText::trimmed(txtInizio->text()))) {
         Messages::error(this, QStringLiteral("Unable to write to ") + Settings::filePath());
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/caller.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -9,16 +11,20 @@ class QPushButton;
 class HighlightFrame;
 
 // " Impostazione inizio numerazione documenti": the number that the first note of an empty yearly
-// archive receives, kept in the settings file. The note editor opens it with lblMemory "ricevute".
+// archive receives, kept in the settings file. It acts for the note editor only (its caller's marker
+// "ricevute" in lblMemory).
 class TfrmNumerazione : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmNumerazione(QWidget* parent);
+    TfrmNumerazione(Caller caller, QWidget* parent);
 
-    static const QString kFromNoteEditor; // "ricevute"
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+private:
     QLabel* lblMemory = nullptr;
     QGroupBox* grpNumerazione = nullptr;
     QLineEdit* txtInizio = nullptr;
@@ -26,11 +32,6 @@ public:
     QPushButton* btnAnnulla = nullptr;
     QPushButton* btnApplica = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void normaliseStart();
     void apply();
 };

@@ -1,6 +1,7 @@
 #include "gui/notes/frmricevute.h"
 
 #include "core/clock.h"
+#include "core/customers/customerlines.h"
 #include "core/notes/notenumbering.h"
 #include "core/notes/noterules.h"
 #include "core/notes/pricelistitems.h"
@@ -9,17 +10,14 @@
 #include "core/store/records.h"
 #include "core/store/settings.h"
 #include "core/store/shorttext.h"
-#include "gui/customers/frmtrovaclienti.h"
-#include "gui/notes/counterguide.h"
+#include "gui/notes/frmanteprimaricevuta.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
+#include "gui/notes/frmstamparicevuta.h"
 #include "gui/notes/notekeys.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/shell.h"
-#include "gui/print/frmanteprimaricevuta.h"
-#include "gui/print/frmstamparicevuta.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picturebutton.h"
@@ -75,15 +73,20 @@ void TfrmRicevute::setExportOpener(DialogOpener opener)
     updateReportCommands();
 }
 
-TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
+void TfrmRicevute::setCustomerSearch(RecordChooser search)
+{
+    m_customerSearch = std::move(search);
+    impCliente->setVisible(bool(m_customerSearch));
+}
+
+TfrmRicevute::TfrmRicevute(QWidget* parent) : ApplicationScreen(parent)
 {
     setObjectName(QStringLiteral("TfrmRicevute"));
     setWindowTitle(kDefaultCaption);
     setWindowState(Qt::WindowMaximized);
     // No explicit minimum: the layout's own keeps every field whole and fits a 1366 x 768 display.
-    NotesGuide::contribute();
-    CounterGuide::contribute();
     setupForm(this);
+    impCliente->hide();
     panInfo->setText(kReady);
     markTotalStale();
     m_priceItems = new QStringListModel(this);
@@ -130,7 +133,7 @@ void TfrmRicevute::connectCommands()
     connect(cmdGuida, &QToolButton::clicked, this, [this] { NotesGuide::show(this); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
     connect(impData, &QToolButton::clicked, this, [this] { txtData->setText(NoteRules::dateText(Clock::today())); });
-    connect(impDataRitiro, &QToolButton::clicked, this, [this] { openCalendar(TfrmCalendario::kPickUpDate); });
+    connect(impDataRitiro, &QToolButton::clicked, this, [this] { openCalendar(TfrmCalendario::DateField::PickUp); });
     connect(impNumerazione, &QToolButton::clicked, this, &TfrmRicevute::openNumbering);
     connect(btnTotale, &QPushButton::clicked, this, &TfrmRicevute::computeTotal);
     connect(btnAggiungiVoce, &QPushButton::clicked, this, &TfrmRicevute::addSelectedItem);
@@ -148,8 +151,8 @@ void TfrmRicevute::setUpKeyboard()
             amount, [this] { markTotalStale(); }, [next] { next->setFocus(Qt::TabFocusReason); });
         EnterChain::link({lines[size_t(k)], amount}, false);
     }
-    NoteKeys::installDate(txtData, [this] { openCalendar(TfrmCalendario::kIssueDate); });
-    NoteKeys::installDate(txtDataRitiro, [this] { openCalendar(TfrmCalendario::kPickUpDate); });
+    NoteKeys::installDate(txtData, [this] { openCalendar(TfrmCalendario::DateField::Issue); });
+    NoteKeys::installDate(txtDataRitiro, [this] { openCalendar(TfrmCalendario::DateField::PickUp); });
 
     EnterChain::link({txtNumRic, txtData}, false);
     QList<QWidget*> header;
@@ -308,8 +311,7 @@ void TfrmRicevute::closeEvent(QCloseEvent* event)
         lines.append(ShortText::trimmed(line->text()));
     // The editor gives way to the main menu even when the settings cannot be written.
     Settings::setLaundryLines(lines);
-    event->ignore();
-    Shell::returnToMainMenu(this);
+    ApplicationScreen::closeEvent(event);
 }
 
 void TfrmRicevute::loadPriceList()
@@ -448,32 +450,37 @@ void TfrmRicevute::addSelectedItem()
 
 // ---- Dialogs -------------------------------------------------------------------------------------------------
 
-void TfrmRicevute::openCalendar(const QString& marker)
+void TfrmRicevute::openCalendar(TfrmCalendario::DateField field)
 {
-    TfrmCalendario calendar(this);
-    calendar.lblMemory->setText(marker);
+    TfrmCalendario calendar(field, this);
     if (Dialogs::exec(&calendar) != QDialog::Accepted)
         return;
+    const bool pickUp = field == TfrmCalendario::DateField::PickUp;
+    (pickUp ? txtDataRitiro : txtData)->setText(NoteRules::dateText(calendar.chosenDate()));
     // With the date in, the keyboard moves on to the next field of the layout: Enter would otherwise open
     // the calendar again, and typing would go to it instead of the pick-up time.
-    QLineEdit* next = marker == TfrmCalendario::kPickUpDate ? txtOraRitiro : txtDescrizione01;
-    next->setFocus(Qt::TabFocusReason);
+    (pickUp ? txtOraRitiro : txtDescrizione01)->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmRicevute::openNumbering()
 {
-    TfrmNumerazione numbering(this);
-    numbering.lblMemory->setText(TfrmNumerazione::kFromNoteEditor);
+    TfrmNumerazione numbering(Caller::NoteEditor, this);
     Dialogs::exec(&numbering);
 }
 
 void TfrmRicevute::importCustomer()
 {
     settleFocusedField();
-    if (const std::optional<ChosenRecord> chosen = TfrmTrovaClienti::importIntoNote(this, customerLines())) {
-        m_importedCustomer = chosen->position;
-        m_importedName = TRecCliente(chosen->bytes).text(TRecCliente::Cliente);
-    }
+    if (!m_customerSearch)
+        return;
+    const std::optional<ChosenRecord> chosen = m_customerSearch(this);
+    if (!chosen)
+        return;
+    const std::array<QString, kCustomerLines> lines = CustomerLines::noteLines(TRecCliente(chosen->bytes));
+    for (size_t i = 0; i < lines.size(); ++i)
+        customerLines()[i]->setText(lines[i]);
+    m_importedCustomer = chosen->position;
+    m_importedName = TRecCliente(chosen->bytes).text(TRecCliente::Cliente);
 }
 
 void TfrmRicevute::print()

@@ -3,7 +3,10 @@
 #include "core/notes/customernotice.h"
 #include "core/notes/notestate.h"
 #include "core/report/notesheet.h"
+#include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmricevute_form.h"
+#include "gui/shared/caller.h"
+#include "gui/widgets/applicationscreen.h"
 #include "gui/widgets/commandopener.h"
 
 #include <QList>
@@ -20,7 +23,7 @@ class StatusHints;
 // The note editor: writes, numbers, browses, corrects and marks as paid the dry-cleaning notes of the
 // year chosen in the notes menu. Its controls (TfrmRicevuteForm) are the only copy of the note on screen;
 // lblPosizione says where it stands in the year's archive (empty for a new note).
-class TfrmRicevute : public QWidget, public TfrmRicevuteForm
+class TfrmRicevute : public ApplicationScreen, private TfrmRicevuteForm
 {
     Q_OBJECT
 
@@ -35,6 +38,9 @@ public:
     void setUnpaidListOpener(DialogOpener opener);  // cmdDaSaldare
     void setOverdueListOpener(DialogOpener opener); // cmdScaduti
     void setExportOpener(DialogOpener opener);      // cmdEsporta
+    // The customer search, another part's screen too: it hands back the customer chosen, whose note lines the
+    // editor writes into its own customer lines (impCliente, shown once the search is set).
+    void setCustomerSearch(RecordChooser search);
 
     // The notes menu hands over the year: lblFile and the caption.
     void openYear(const QString& yearText);
@@ -74,7 +80,7 @@ private:
     void markTotalStale();
     // Leaves the field being edited as its leaving rules want it (an amount gets normalised).
     void settleFocusedField();
-    void openCalendar(const QString& marker);
+    void openCalendar(TfrmCalendario::DateField field);
     void openNumbering();
     void importCustomer();
     void print();
@@ -116,4 +122,5 @@ private:
     CommandOpener<TfrmRicevute> m_unpaidList;
     CommandOpener<TfrmRicevute> m_overdueList;
     CommandOpener<TfrmRicevute> m_export;
+    RecordChooser m_customerSearch;
 };

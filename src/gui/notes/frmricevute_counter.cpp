@@ -298,6 +298,7 @@ void TfrmRicevute::openReadyList()
 {
     settleFocusedField();
     TfrmPronte list(archivePath(), this);
-    list.setHandOver([this](const ChosenRecord& chosen) { showNote(chosen.position, chosen.bytes); });
-    Dialogs::exec(&list);
+    list.run();
+    if (const std::optional<ChosenRecord>& chosen = list.chosenRecord())
+        showNote(chosen->position, chosen->bytes);
 }

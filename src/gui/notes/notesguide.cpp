@@ -1,6 +1,6 @@
 #include "gui/notes/notesguide.h"
 
-#include "gui/platform/guide.h"
+#include "gui/shared/guide.h"
 
 namespace NotesGuide {
 
@@ -80,9 +80,9 @@ QStringList paragraphs()
     };
 }
 
-void contribute()
+GuideSection section()
 {
-    GuideTexts::setSection(GuideTexts::Section::Notes, paragraphs());
+    return {title(), paragraphs()};
 }
 
 void show(QWidget* parent)

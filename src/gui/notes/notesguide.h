@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/guide.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,8 @@ namespace NotesGuide {
 QString title();
 QStringList paragraphs();
 
-// Adds the paragraphs to the general guide.
-void contribute();
+// The section of the general guide: the title and the paragraphs.
+GuideSection section();
 
 // Opens the guide window over `parent`.
 void show(QWidget* parent);

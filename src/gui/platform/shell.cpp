@@ -1,49 +1,10 @@
 #include "gui/platform/shell.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
-#include <array>
-
-namespace {
-
-struct Screens
-{
-    QPointer<QWidget> mainMenu;
-    std::array<QPointer<QWidget>, 3> applications;
-};
-
-Screens& screens()
-{
-    static Screens registered;
-    return registered;
-}
-
-} // namespace
-
 namespace Shell {
-
-void setMainMenu(QWidget* mainMenu)
-{
-    screens().mainMenu = mainMenu;
-}
-
-QWidget* mainMenu()
-{
-    return screens().mainMenu;
-}
-
-void setApplication(Application application, QWidget* screen)
-{
-    screens().applications[static_cast<size_t>(application)] = screen;
-}
-
-QWidget* application(Application application)
-{
-    return screens().applications[static_cast<size_t>(application)];
-}
 
 void showScreen(QWidget* screen)
 {
@@ -64,11 +25,6 @@ void switchScreen(QWidget* current, QWidget* next)
     showScreen(next);
     if (current && current != next)
         current->hide();
-}
-
-void returnToMainMenu(QWidget* closingScreen)
-{
-    switchScreen(closingScreen, mainMenu());
 }
 
 // exit() rather than quit(): quit() would first send every window a close event, and an application

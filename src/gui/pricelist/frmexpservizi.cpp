@@ -2,7 +2,6 @@
 
 #include "core/pricelist/pricelistexport.h"
 #include "core/store/records.h"
-#include "gui/platform/dialogs.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -40,9 +39,4 @@ TfrmExpServizi::TfrmExpServizi(QWidget* parent) : SpreadsheetExportScreen(export
     QHBoxLayout* commands = commandRow();
     commands->insertWidget(commands->indexOf(cmdGuida), imgListino);
     commands->insertSpacing(commands->indexOf(cmdGuida), 24);
-}
-
-int TfrmExpServizi::run()
-{
-    return Dialogs::exec(this);
 }

@@ -13,8 +13,6 @@ class TfrmExpServizi : public SpreadsheetExportScreen
 public:
     explicit TfrmExpServizi(QWidget* parent = nullptr);
 
-    // Shows the screen modally (through the dialog seam) and returns when it closes.
-    int run();
-
+private:
     Picture* imgListino;
 };

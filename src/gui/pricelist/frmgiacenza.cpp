@@ -131,20 +131,21 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmGiacenza::adjust(QWidget* parent, StockRules::Adjustment adjustment, QLineEdit* cardStock)
+std::optional<QString> TfrmGiacenza::adjust(QWidget* parent, StockRules::Adjustment adjustment, const QString& stock)
 {
     TfrmGiacenza window(parent);
-    window.prepare(adjustment, ShortText::trimmed(cardStock->text()), cardStock);
-    Dialogs::exec(&window);
+    window.prepare(adjustment, ShortText::trimmed(stock));
+    if (Dialogs::exec(&window) != QDialog::Accepted)
+        return std::nullopt;
+    return window.adjustedStock();
 }
 
-void TfrmGiacenza::prepare(StockRules::Adjustment adjustment, const QString& stock, QLineEdit* cardStock)
+void TfrmGiacenza::prepare(StockRules::Adjustment adjustment, const QString& stock)
 {
     lblAggiunta->setText(adjustment == StockRules::Adjustment::Add ? kAddCaption : kSubtractCaption);
     txtGiacenza->setText(stock);
     txtTotale->setText(stock);
     txtAggiunta->setText(QStringLiteral("0"));
-    m_cardStock = cardStock;
 }
 
 bool TfrmGiacenza::eventFilter(QObject* watched, QEvent* event)
@@ -192,7 +193,6 @@ void TfrmGiacenza::apply()
 {
     if (!computeTotal())
         return;
-    if (m_cardStock)
-        m_cardStock->setText(ShortText::trimmed(txtTotale->text()));
+    m_adjusted = ShortText::trimmed(txtTotale->text());
     accept();
 }

@@ -3,11 +3,14 @@
 #include "core/pricelist/pricecard.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
-#include "gui/platform/guide.h"
 #include "gui/platform/messages.h"
+#include "gui/pricelist/frmexpservizi.h"
 #include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/frmsottoscorta.h"
+#include "gui/pricelist/frmstampaservizi.h"
+#include "gui/pricelist/frmtrovaservizi.h"
 #include "gui/pricelist/pricelistguide.h"
-#include "gui/shared/frmallegacartella.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/cardbrowser.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
@@ -50,13 +53,9 @@ TfrmServizi::TfrmServizi(QWidget* parent) : CardScreen(parent)
     panInfo->setText(kReadyHint);
     setUpFieldRules();
 
-    m_browser = new CardBrowser(this, lblPosizione,
-                                {&ArchivePaths::priceList, TRecServizio::Size,
-                                 [this](const QByteArray& record) { putRecord(record); },
-                                 [this] { return buildRecord(); }, Messages::Kind::Warning});
+    setUpBrowser(&ArchivePaths::priceList, TRecServizio::Size, Messages::Kind::Warning);
     connectCommands();
     setUpHints();
-    GuideTexts::setSection(GuideTexts::Section::PriceList, PriceListGuide::paragraphs());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -100,26 +99,6 @@ QList<QLabel*> TfrmServizi::attachmentLabels() const
 
 // ---- Openers of the other screens ----------------------------------------------------------------------
 
-void TfrmServizi::setSearchOpener(DialogOpener opener)
-{
-    m_search.set(std::move(opener));
-}
-
-void TfrmServizi::setLowStockListOpener(DialogOpener opener)
-{
-    m_lowStockList.set(std::move(opener));
-}
-
-void TfrmServizi::setPrintOpener(DialogOpener opener)
-{
-    m_print.set(std::move(opener));
-}
-
-void TfrmServizi::setExportOpener(DialogOpener opener)
-{
-    m_export.set(std::move(opener));
-}
-
 // ---- Commands ------------------------------------------------------------------------------------------
 
 void TfrmServizi::connectCommands()
@@ -128,17 +107,15 @@ void TfrmServizi::connectCommands()
     connect(cmdDuplica, &QToolButton::clicked, this, &TfrmServizi::duplicate);
     connect(cmdSalva, &QToolButton::clicked, this, &TfrmServizi::save);
     connect(cmdFile, &QToolButton::clicked, this, &TfrmServizi::attachFiles);
-    connect(cmdPrimo, &QToolButton::clicked, m_browser, &CardBrowser::first);
-    connect(cmdIndietro, &QToolButton::clicked, m_browser, &CardBrowser::previous);
-    connect(cmdAvanti, &QToolButton::clicked, m_browser, &CardBrowser::next);
-    connect(cmdUltimo, &QToolButton::clicked, m_browser, &CardBrowser::last);
-    const auto settle = [this] { settleFocusedField(); };
-    m_search.attach(cmdTrova, this, settle);
-    m_print.attach(cmdStampa, this, settle);
-    m_export.attach(cmdEsporta, this, settle);
-    m_lowStockList.attach(cmdSottoscorta, this, settle);
-    connect(cmdGuida, &QToolButton::clicked, this,
-            [this] { showGuide(this, PriceListGuide::title(), PriceListGuide::paragraphs()); });
+    connect(cmdPrimo, &QToolButton::clicked, browser(), &CardBrowser::first);
+    connect(cmdIndietro, &QToolButton::clicked, browser(), &CardBrowser::previous);
+    connect(cmdAvanti, &QToolButton::clicked, browser(), &CardBrowser::next);
+    connect(cmdUltimo, &QToolButton::clicked, browser(), &CardBrowser::last);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmServizi::findItem);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmServizi::printItem);
+    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmServizi::exportArchive);
+    connect(cmdSottoscorta, &QToolButton::clicked, this, &TfrmServizi::showLowStockList);
+    connect(cmdGuida, &QToolButton::clicked, this, [this] { showGuide(this, PriceListGuide::section()); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
     connect(btnAggiungi, &QPushButton::clicked, this, [this] { adjustStock(true); });
     connect(btnSottrai, &QPushButton::clicked, this, [this] { adjustStock(false); });
@@ -193,7 +170,7 @@ void TfrmServizi::putRecord(const QByteArray& bytes)
     const QList<QLineEdit*> edits = fields();
     for (int field = 0; field < edits.size(); ++field)
         edits.at(field)->setText(record.text(field));
-    putAttachments(attachmentLabels(), record, F::File01);
+    putAttachments(record, F::File01);
 }
 
 QByteArray TfrmServizi::buildRecord() const
@@ -202,7 +179,7 @@ QByteArray TfrmServizi::buildRecord() const
     const QList<QLineEdit*> edits = fields();
     for (int field = 0; field < edits.size(); ++field)
         record.setText(field, edits.at(field)->text());
-    takeAttachments(attachmentLabels(), record, F::File01);
+    takeAttachments(record, F::File01);
     return record.bytes();
 }
 
@@ -301,7 +278,7 @@ void TfrmServizi::save()
     }
     if (!computeValue())
         return;
-    m_browser->save();
+    browser()->save();
 }
 
 void TfrmServizi::duplicate()
@@ -314,7 +291,7 @@ void TfrmServizi::duplicate()
     for (QLabel* label : attachmentLabels())
         label->clear();
     lblPosizione->clear();
-    if (m_browser->count() < 0)
+    if (browser()->count() < 0)
         return;
     txtDescrizione->setFocus(Qt::OtherFocusReason);
     Messages::information(this, kDuplicateReady);
@@ -325,12 +302,54 @@ void TfrmServizi::adjustStock(bool add)
     settleFocusedField();
     if (ShortText::trimmed(txtGiacenza->text()).isEmpty())
         txtGiacenza->setText(PriceCard::blankText(F::Giacenza));
-    TfrmGiacenza::adjust(this, add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract, txtGiacenza);
+    const auto adjustment = add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract;
+    if (const std::optional<QString> stock = TfrmGiacenza::adjust(this, adjustment, txtGiacenza->text()))
+        txtGiacenza->setText(*stock);
 }
 
 void TfrmServizi::attachFiles()
 {
     settleFocusedField();
-    TfrmAllegaCartella::editLabels(this, QStringLiteral("servizi"),
-                                   {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03});
+    editAttachments(Caller::PriceListCard);
+}
+
+// The price list's own screens: the field being edited is left first, as every command does.
+
+void TfrmServizi::findItem()
+{
+    settleFocusedField();
+    TfrmTrovaServizi search(this);
+    search.setCaller(Caller::PriceListCard);
+    search.run();
+    showRecord(search.chosenRecord());
+}
+
+void TfrmServizi::showLowStockList()
+{
+    settleFocusedField();
+    TfrmSottoscorta list(this);
+    list.run();
+    showRecord(list.chosenRecord());
+}
+
+void TfrmServizi::printItem()
+{
+    settleFocusedField();
+    TfrmStampaServizi::printItem(this, cardTexts());
+}
+
+void TfrmServizi::exportArchive()
+{
+    settleFocusedField();
+    TfrmExpServizi exporter(this);
+    exporter.run();
+}
+
+ItemSheet::CardTexts TfrmServizi::cardTexts() const
+{
+    ItemSheet::CardTexts card;
+    const QList<QLineEdit*> edits = fields();
+    for (size_t field = 0; field < card.size() && qsizetype(field) < edits.size(); ++field)
+        card[field] = edits.at(qsizetype(field))->text();
+    return card;
 }

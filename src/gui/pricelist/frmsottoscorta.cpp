@@ -1,7 +1,6 @@
 #include "gui/pricelist/frmsottoscorta.h"
 
 #include "core/pricelist/pricelistlines.h"
-#include "gui/platform/dialogs.h"
 
 namespace {
 
@@ -21,15 +20,3 @@ SummaryListSpec lowStockSpec()
 } // namespace
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget* parent) : SummaryListScreen(lowStockSpec(), parent) {}
-
-int TfrmSottoscorta::run()
-{
-    return Dialogs::exec(this);
-}
-
-void TfrmSottoscorta::showForCard(QWidget* card, HandOver target)
-{
-    TfrmSottoscorta list(card);
-    list.setCardTarget(std::move(target));
-    list.run();
-}

@@ -2,8 +2,8 @@
 
 #include "core/clock.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportpreview.h"
+#include "gui/print/reportprinting.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +26,6 @@ void TfrmStampaServizi::printItem(QWidget* parent, const ItemSheet::CardTexts& c
 {
     TfrmStampaServizi window(card, parent);
     Dialogs::exec(&window);
-}
-
-void TfrmStampaServizi::printFields(QWidget* parent, const QList<QLineEdit*>& fields)
-{
-    ItemSheet::CardTexts card;
-    for (size_t field = 0; field < card.size() && qsizetype(field) < fields.size(); ++field)
-        card[field] = fields.at(qsizetype(field))->text();
-    printItem(parent, card);
 }
 
 Report TfrmStampaServizi::sheet() const

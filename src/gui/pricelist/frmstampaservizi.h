@@ -3,10 +3,6 @@
 #include "core/pricelist/itemsheet.h"
 #include "gui/print/printwindow.h"
 
-#include <QList>
-
-class QLineEdit;
-
 // " Stampa scheda": prints the item shown on the price-list card, as it stands on screen, on one A4 page.
 // "Anteprima" shows the same page in the print preview first.
 class TfrmStampaServizi : public PrintWindow
@@ -19,18 +15,16 @@ public:
     // Opens the window modally, centred on `parent` (the price-list card); "Stampa" goes to the printer
     // dialog and prints.
     static void printItem(QWidget* parent, const ItemSheet::CardTexts& card);
-    // The same from the card's fifteen edit fields, in record order (Descrizione .. Ordine).
-    static void printFields(QWidget* parent, const QList<QLineEdit*>& fields);
 
     // The page as it prints now, with the moment of printing in its footer.
     Report sheet() const;
-
-    QPushButton* btnAnteprima = nullptr;
 
 protected:
     void perform() override;
 
 private:
+    QPushButton* btnAnteprima = nullptr;
+
     void preview();
 
     ItemSheet::CardTexts m_card;

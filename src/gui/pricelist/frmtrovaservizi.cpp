@@ -2,8 +2,6 @@
 
 #include "core/pricelist/pricecard.h"
 #include "core/pricelist/pricelistlines.h"
-#include "core/store/shorttext.h"
-#include "gui/platform/dialogs.h"
 
 #include <QLabel>
 
@@ -26,25 +24,9 @@ SummaryListSpec searchSpec()
 
 } // namespace
 
-const QString TfrmTrovaServizi::kCardMode = QStringLiteral("servizi");
+TfrmTrovaServizi::TfrmTrovaServizi(QWidget* parent) : SummaryListScreen(searchSpec(), parent) {}
 
-TfrmTrovaServizi::TfrmTrovaServizi(QWidget* parent) : SummaryListScreen(searchSpec(), parent)
+bool TfrmTrovaServizi::handsBack() const
 {
-    setHandOver([this](const ChosenRecord& chosen) {
-        if (m_target && ShortText::trimmed(memory()) == kCardMode)
-            m_target(chosen);
-    });
-}
-
-int TfrmTrovaServizi::run()
-{
-    return Dialogs::exec(this);
-}
-
-void TfrmTrovaServizi::findForCard(QWidget* card, HandOver target)
-{
-    TfrmTrovaServizi search(card);
-    search.setMemory(kCardMode);
-    search.setCardTarget(std::move(target));
-    search.run();
+    return callerOf(lblMemory->text()) == Caller::PriceListCard;
 }

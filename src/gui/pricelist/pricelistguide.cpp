@@ -41,4 +41,9 @@ QStringList paragraphs()
     };
 }
 
+GuideSection section()
+{
+    return {title(), paragraphs()};
+}
+
 } // namespace PriceListGuide

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/guide.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,5 +10,7 @@ namespace PriceListGuide {
 
 QString title();
 QStringList paragraphs();
+// The section of the general guide: the title and the paragraphs.
+GuideSection section();
 
 } // namespace PriceListGuide

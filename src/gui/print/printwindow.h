@@ -25,10 +25,10 @@ public:
     PrintWindow(const QString& objectName, const QString& caption, const QString& picture, const QString& title,
                 const QString& instruction, const QString& mainButtonText, QWidget* parent);
 
+protected:
     QPushButton* btnAnnulla = nullptr;
     QPushButton* btnStampa = nullptr;
 
-protected:
     virtual void perform() = 0;
     // A further button of the window, before btnAnnulla; the window grows to fit it.
     QPushButton* addButton(const QString& name, const QString& text);

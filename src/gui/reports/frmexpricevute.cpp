@@ -2,7 +2,6 @@
 
 #include "core/notes/noteexport.h"
 #include "core/store/records.h"
-#include "gui/platform/dialogs.h"
 
 namespace {
 
@@ -32,9 +31,4 @@ SpreadsheetExportSpec exportSpec(const QString& archivePath)
 TfrmExpRicevute::TfrmExpRicevute(const QString& archivePath, QWidget* parent)
     : SpreadsheetExportScreen(exportSpec(archivePath), parent)
 {
-}
-
-int TfrmExpRicevute::run()
-{
-    return Dialogs::exec(this);
 }

@@ -10,7 +10,4 @@ class TfrmExpRicevute : public SpreadsheetExportScreen
 
 public:
     explicit TfrmExpRicevute(const QString& archivePath, QWidget* parent = nullptr);
-
-    // Shows the screen modally (through the dialog seam) and returns when it closes.
-    int run();
 };

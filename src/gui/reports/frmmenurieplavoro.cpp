@@ -3,11 +3,10 @@
 #include "core/clock.h"
 #include "core/notes/incomesummary.h"
 #include "core/store/programfolder.h"
+#include "core/store/records.h"
 #include "core/store/shorttext.h"
-#include "gui/customers/frmtrovaclienti.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/shell.h"
 #include "gui/reports/dropdownkeys.h"
 #include "gui/reports/frmrieplavoro.h"
 #include "gui/reports/incomeguides.h"
@@ -53,13 +52,19 @@ private:
 
 } // namespace
 
-TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* parent) : QWidget(parent, Qt::Window)
+void TfrmMenuRiepLavoro::setCustomerSearch(RecordChooser search)
+{
+    m_customerSearch = std::move(search);
+    impCliente->setVisible(bool(m_customerSearch));
+}
+
+TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* parent) : ApplicationScreen(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TfrmMenuRiepLavoro"));
     setWindowTitle(QStringLiteral(" Brisella - Riepilogo Incassi"));
     setWindowState(Qt::WindowMaximized);
     setupForm(this);
-    IncomeGuides::contributeSummary();
+    impCliente->hide();
     wireKeys();
     new PressNotice(btnVisualizza, lblAttendere);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepLavoro::showSummary);
@@ -117,7 +122,10 @@ void TfrmMenuRiepLavoro::showYear()
 
 void TfrmMenuRiepLavoro::chooseCustomer()
 {
-    TfrmTrovaClienti::chooseForSummary(this, txtCliente);
+    if (!m_customerSearch)
+        return;
+    if (const std::optional<ChosenRecord> chosen = m_customerSearch(this))
+        txtCliente->setText(TRecCliente(chosen->bytes).text(TRecCliente::Cliente));
 }
 
 void TfrmMenuRiepLavoro::showSummary()
@@ -179,12 +187,6 @@ void TfrmMenuRiepLavoro::focusOn(IncomeSummary::Focus focus)
     }
     if (target)
         target->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmMenuRiepLavoro::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Shell::returnToMainMenu(this);
 }
 
 void TfrmMenuRiepLavoro::paintEvent(QPaintEvent*)

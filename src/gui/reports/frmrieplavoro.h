@@ -32,6 +32,19 @@ public:
     SummaryListPanel* panel() const { return m_panel; }
     QStringList lines() const;
 
+    // Reads the archive and shows the lines, the total and the interval (when the screen is shown). The
+    // notes that cannot be read are left out and named in a message as the screen is shown.
+    void fill();
+    // btnStampa.
+    void print();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    // Enter acts on the focused control only, never on the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QListView* lstRecords = nullptr;
     QLineEdit* txtTrova = nullptr;
     QPushButton* btnTrova = nullptr;
@@ -48,19 +61,6 @@ public:
     Picture* imgGuida = nullptr;
     QLabel* lblConta = nullptr;
 
-    // Reads the archive and shows the lines, the total and the interval (when the screen is shown). The
-    // notes that cannot be read are left out and named in a message as the screen is shown.
-    void fill();
-    // btnStampa.
-    void print();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    // Enter acts on the focused control only, never on the window's default button.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     QWidget* buildSummaryBox();
 
     Request m_request;

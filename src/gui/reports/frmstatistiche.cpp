@@ -7,8 +7,7 @@
 #include "core/store/shorttext.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportprinting.h"
-#include "gui/platform/shell.h"
+#include "gui/print/reportprinting.h"
 #include "gui/reports/chartstats.h"
 #include "gui/reports/incomeguides.h"
 #include "gui/widgets/enterchain.h"
@@ -29,13 +28,12 @@ const QString kPrintQuestion = QStringLiteral("Si vuole stampare il presente gra
 
 } // namespace
 
-TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent, Qt::Window)
+TfrmStatistiche::TfrmStatistiche(QWidget* parent) : ApplicationScreen(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TfrmStatistiche"));
     setWindowTitle(QStringLiteral(" Brisella - Statistiche Incassi"));
     setWindowState(Qt::WindowMaximized);
     setupForm(this);
-    IncomeGuides::contributeStatistics();
     addHints();
 
     KeyFilter::digitsOnly(txtAnno);
@@ -123,12 +121,6 @@ void TfrmStatistiche::print()
     if (!ChartPainter::paintPages(printer, chartStats->data(), chartStats->kind(), pages) ||
         printer.printerState() == QPrinter::Error)
         Messages::error(this, kPrintFailureMessage);
-}
-
-void TfrmStatistiche::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Shell::returnToMainMenu(this);
 }
 
 void TfrmStatistiche::addHints()

@@ -2,14 +2,15 @@
 
 #include "core/chart/chart.h"
 #include "gui/reports/frmstatistiche_form.h"
+#include "gui/widgets/applicationscreen.h"
 
 #include <QWidget>
 
 class StatusHints;
 
 // The income statistics: the year's note totals month by month, rounded to the euro, as a 3-D bar or pie
-// chart that can be printed. It lives for the whole run and returns to the main menu when closed.
-class TfrmStatistiche : public QWidget, public TfrmStatisticheForm
+// chart that can be printed. It lives for the whole run and says when it closes.
+class TfrmStatistiche : public ApplicationScreen, private TfrmStatisticheForm
 {
     Q_OBJECT
 
@@ -23,7 +24,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addHints();

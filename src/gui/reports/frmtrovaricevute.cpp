@@ -8,8 +8,6 @@
 
 #include <array>
 
-const QString TfrmTrovaRicevute::kNoteEditorMode = QStringLiteral("ricevute");
-
 namespace {
 
 // The captions beside the criteria, in the order of NoteLists::criteriaFields().
@@ -53,7 +51,7 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(const QString& archivePath, QWidget* parent
 {
 }
 
-bool TfrmTrovaRicevute::handsNotesToEditor() const
+bool TfrmTrovaRicevute::handsBack() const
 {
-    return ShortText::trimmed(memory()) == kNoteEditorMode;
+    return callerOf(lblMemory->text()) == Caller::NoteEditor;
 }

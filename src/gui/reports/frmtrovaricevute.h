@@ -3,18 +3,15 @@
 #include "gui/reports/notelistscreen.h"
 
 // The note search: up to ten criteria (number, issue date, four customer lines, four services), then one
-// line per note of the year that matches every criterion given, in archive order. A double-click puts the
-// note on the note editor when the editor opened the search (lblMemory "ricevute").
+// line per note of the year that matches every criterion given, in archive order. A double-click hands the
+// note back when the note editor opened the search (lblMemory "ricevute").
 class TfrmTrovaRicevute : public NoteListScreen
 {
     Q_OBJECT
 
 public:
-    // The mode the note editor gives the search.
-    static const QString kNoteEditorMode; // "ricevute"
-
     explicit TfrmTrovaRicevute(const QString& archivePath, QWidget* parent = nullptr);
 
 protected:
-    bool handsNotesToEditor() const override;
+    bool handsBack() const override;
 };

@@ -1,6 +1,6 @@
 #include "gui/reports/incomeguides.h"
 
-#include "gui/platform/guide.h"
+#include "gui/shared/guide.h"
 
 namespace IncomeGuides {
 
@@ -61,14 +61,14 @@ QStringList summaryParagraphs()
     };
 }
 
-void contributeStatistics()
+GuideSection statisticsSection()
 {
-    GuideTexts::setSection(GuideTexts::Section::Statistics, statisticsParagraphs());
+    return {statisticsTitle(), statisticsParagraphs()};
 }
 
-void contributeSummary()
+GuideSection summarySection()
 {
-    GuideTexts::setSection(GuideTexts::Section::Income, summaryParagraphs());
+    return {summaryTitle(), summaryParagraphs()};
 }
 
 void showStatistics(QWidget* parent)

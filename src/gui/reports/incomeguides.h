@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shared/guide.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,9 @@ QStringList statisticsParagraphs();
 QString summaryTitle();
 QStringList summaryParagraphs();
 
-// Add each guide to the general guide.
-void contributeStatistics();
-void contributeSummary();
+// Each guide as a section of the general guide.
+GuideSection statisticsSection();
+GuideSection summarySection();
 
 void showStatistics(QWidget* parent);
 void showSummary(QWidget* parent);

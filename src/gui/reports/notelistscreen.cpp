@@ -2,7 +2,6 @@
 
 #include "core/notes/notelists.h"
 #include "core/store/records.h"
-#include "gui/platform/dialogs.h"
 
 namespace {
 
@@ -11,18 +10,7 @@ constexpr int kItemWidth = 1600;
 
 } // namespace
 
-NoteListScreen::NoteListScreen(const SummaryListSpec& setup, QWidget* parent) : SummaryListScreen(setup, parent)
-{
-    setHandOver([this](const ChosenRecord& chosen) {
-        if (m_showNote && handsNotesToEditor())
-            m_showNote(chosen);
-    });
-}
-
-int NoteListScreen::run()
-{
-    return Dialogs::exec(this);
-}
+NoteListScreen::NoteListScreen(const SummaryListSpec& setup, QWidget* parent) : SummaryListScreen(setup, parent) {}
 
 SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitle, const QString& archivePath)
 {

@@ -3,7 +3,7 @@
 #include "gui/shared/summarylistscreen.h"
 
 // What the lists of notes share: the archive of the year open in the note editor, lines 1600 pixels
-// wide, and a double-click that puts the chosen note, with its position, on the note editor.
+// wide, and a double-click that hands the chosen note, with its position, back to the note editor.
 class NoteListScreen : public SummaryListScreen
 {
     Q_OBJECT
@@ -11,19 +11,6 @@ class NoteListScreen : public SummaryListScreen
 public:
     // `setup` gives the window, the archive, the order, the line and the rule.
     NoteListScreen(const SummaryListSpec& setup, QWidget* parent);
-
-    // How the chosen note reaches the note editor (the editor that opens the list).
-    void setNoteEditor(HandOver showNote) { m_showNote = std::move(showNote); }
-
-    // Shows the screen modally (through the dialog seam) and returns when it closes.
-    int run();
-
-protected:
-    // Whether a chosen note goes to the editor; a screen serving several callers asks its lblMemory.
-    virtual bool handsNotesToEditor() const { return true; }
-
-private:
-    HandOver m_showNote;
 };
 
 // What the unpaid and overdue lists share: the notes of `archivePath` in sorted lines with the pick-up

@@ -134,33 +134,14 @@ TfrmAllegaCartella::SlotControls TfrmAllegaCartella::buildSlot(int slot)
     return controls;
 }
 
-std::optional<AttachmentSlots> TfrmAllegaCartella::edit(QWidget* parent, const QString& mode,
-                                                        const AttachmentSlots& current)
+std::optional<AttachmentSlots> TfrmAllegaCartella::edit(QWidget* parent, Caller caller, const AttachmentSlots& current)
 {
     TfrmAllegaCartella screen(parent);
-    screen.lblMemory->setText(mode);
+    screen.lblMemory->setText(callerMarker(caller));
     screen.setAttachments(current);
     if (Dialogs::exec(&screen) != QDialog::Accepted)
         return std::nullopt;
     return screen.attachments();
-}
-
-void TfrmAllegaCartella::editLabels(QWidget* card, const QString& mode,
-                                    const std::array<QLabel*, 2 * AttachmentSlots::kCount>& labels)
-{
-    constexpr int n = AttachmentSlots::kCount;
-    AttachmentSlots current;
-    for (int slot = 0; slot < n; ++slot) {
-        current.files[size_t(slot)] = labels[size_t(slot)]->text();
-        current.descriptions[size_t(slot)] = labels[size_t(n + slot)]->text();
-    }
-    const std::optional<AttachmentSlots> edited = edit(card, mode, current);
-    if (!edited)
-        return;
-    for (int slot = 0; slot < n; ++slot) {
-        labels[size_t(slot)]->setText(edited->files[size_t(slot)]);
-        labels[size_t(n + slot)]->setText(edited->descriptions[size_t(slot)]);
-    }
 }
 
 void TfrmAllegaCartella::setAttachments(const AttachmentSlots& attachments)
@@ -217,8 +198,8 @@ void TfrmAllegaCartella::remove(int slot)
 void TfrmAllegaCartella::apply()
 {
     // Only the two cards take the slots back.
-    const QString mode = ShortText::trimmed(lblMemory->text());
-    if (mode == QLatin1String("clienti") || mode == QLatin1String("servizi"))
+    const std::optional<Caller> caller = callerOf(lblMemory->text());
+    if (caller == Caller::CustomerCard || caller == Caller::PriceListCard)
         accept();
     else
         reject();

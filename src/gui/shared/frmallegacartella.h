@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/shared/caller.h"
 #include "gui/shared/screenframe.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ struct AttachmentSlots
 
 // The attachment screen " Allega file": three slots, each with Sfoglia (copies the chosen file into
 // the attachments folder), Apri (opens the attached file) and a remove picture; Applica e chiudi
-// hands the slots back to the card, Annulla leaves the card as it was.
+// hands the slots back to the card (which writes them into its own labels), Annulla leaves the card as it was.
 class TfrmAllegaCartella : public SharedDialog
 {
     Q_OBJECT
@@ -32,13 +33,9 @@ class TfrmAllegaCartella : public SharedDialog
 public:
     explicit TfrmAllegaCartella(QWidget* parent = nullptr);
 
-    // Opens the screen for a card ("clienti" or "servizi") with its slots; the slots as the user
-    // left them when applied, nothing when cancelled.
-    static std::optional<AttachmentSlots> edit(QWidget* parent, const QString& mode, const AttachmentSlots& current);
-    // The same for a card that keeps its slots in six hidden labels (lblFile01..03, then lblDesc01..03): the
-    // labels' texts go in trimmed and the slots come back into them when applied.
-    static void editLabels(QWidget* card, const QString& mode,
-                           const std::array<QLabel*, 2 * AttachmentSlots::kCount>& labels);
+    // Opens the screen for a card (the customer card or the price-list card) with its slots; the slots as
+    // the user left them when applied, nothing when cancelled.
+    static std::optional<AttachmentSlots> edit(QWidget* parent, Caller caller, const AttachmentSlots& current);
 
     // The texts go into the fields trimmed, and come back trimmed.
     void setAttachments(const AttachmentSlots& attachments);
@@ -49,6 +46,7 @@ public:
     void open(int slot) const;
     void remove(int slot);
 
+private:
     QLabel* lblMemory;
     QLineEdit* txtFile01;
     QPushButton* btnSfoglia01;
@@ -68,7 +66,6 @@ public:
     QPushButton* btnApplica;
     QPushButton* btnAnnulla;
 
-private:
     struct SlotControls
     {
         QLineEdit* file;

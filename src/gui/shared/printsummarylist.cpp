@@ -1,7 +1,7 @@
 #include "gui/shared/printsummarylist.h"
 
 #include "core/lists/summaryreport.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportprinting.h"
 
 bool PrintSummaryList(QWidget* parent, const QString& title, const QStringList& lines)
 {

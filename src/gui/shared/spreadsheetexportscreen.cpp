@@ -3,10 +3,11 @@
 #include "core/export/spreadsheetfile.h"
 #include "core/lists/archivelines.h"
 #include "core/store/programfolder.h"
-#include "gui/platform/guide.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/exporttablemodel.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 
@@ -119,6 +120,11 @@ SpreadsheetExportScreen::SpreadsheetExportScreen(const SpreadsheetExportSpec& se
     layout->addLayout(body, 1);
     layout->addWidget(panInfo);
     setFixedSize(1100, 680);
+}
+
+int SpreadsheetExportScreen::run()
+{
+    return Dialogs::exec(this);
 }
 
 void SpreadsheetExportScreen::showEvent(QShowEvent* event)

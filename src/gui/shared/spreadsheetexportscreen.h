@@ -53,6 +53,9 @@ class SpreadsheetExportScreen : public SharedDialog
 public:
     explicit SpreadsheetExportScreen(const SpreadsheetExportSpec& setup, QWidget* parent = nullptr);
 
+    // Shows the screen modally (through the dialog seam) and returns when it closes.
+    int run();
+
     // Reads the archive into the grid, one row per record in file order. Runs when the screen is
     // shown; a failure stops it silently, keeping the rows read so far.
     void fill();
@@ -62,13 +65,13 @@ public:
     int columnOf(const QString& name) const;
     QString filePath() const;
 
+protected:
     QTableView* grdRecords = nullptr;
     PictureButton* cmdEsporta = nullptr;
     PictureButton* cmdGuida = nullptr;
     PictureButton* cmdEsci = nullptr;
     QLabel* panInfo = nullptr;
 
-protected:
     void showEvent(QShowEvent* event) override;
     // The row of commands: cmdEsporta, a stretch, cmdGuida and cmdEsci. Owners may add their pictures.
     QHBoxLayout* commandRow() const { return m_commands; }

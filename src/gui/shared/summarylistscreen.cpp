@@ -2,6 +2,7 @@
 
 #include "core/lists/criteria.h"
 #include "core/store/archivio.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/printsummarylist.h"
 #include "gui/shared/summarylistpanel.h"
@@ -190,15 +191,15 @@ QWidget* SummaryListScreen::buildListPanel()
     return panContainer;
 }
 
-QString SummaryListScreen::memory() const
-{
-    return lblMemory ? lblMemory->text() : QString();
-}
-
-void SummaryListScreen::setMemory(const QString& mode)
+void SummaryListScreen::setCaller(Caller caller)
 {
     if (lblMemory)
-        lblMemory->setText(mode);
+        lblMemory->setText(callerMarker(caller));
+}
+
+int SummaryListScreen::run()
+{
+    return Dialogs::exec(this);
 }
 
 QLineEdit* SummaryListScreen::criterionField(const QString& name) const
@@ -306,14 +307,15 @@ void SummaryListScreen::search()
 void SummaryListScreen::handOverPlacedLine()
 {
     const int row = m_panel->selectedRow();
-    if (row < 0 || row >= m_positions.size() || !m_handOver)
+    if (row < 0 || row >= m_positions.size() || !handsBack())
         return;
     try {
         TArchivio archive(m_spec.archivePath, m_spec.record->size());
         archive.OpenOrCreate();
         const ChosenRecord chosen{m_positions.at(row), archive.ReadAt(m_positions.at(row))};
         archive.Close();
-        m_handOver(chosen);
+        m_chosen = chosen;
+        emit recordChosen(chosen);
     } catch (const ArchiveError&) {
         Messages::error(this, kArchiveFailureMessage);
     }
@@ -331,8 +333,10 @@ void SummaryListScreen::openChosenLine()
     if (!chosenLine.isNull() && m_spec.opensCards) {
         try {
             const auto chosen = findLastEqualLine(m_spec.archivePath, m_spec.record->size(), m_spec.line, chosenLine);
-            if (chosen && m_handOver)
-                m_handOver(*chosen);
+            if (chosen && handsBack()) {
+                m_chosen = chosen;
+                emit recordChosen(*chosen);
+            }
         } catch (const std::exception&) {
             // The screen closes without a message; what the card already took stays.
         }

@@ -4,12 +4,14 @@
 #include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
 #include "core/store/record.h"
+#include "gui/shared/caller.h"
 #include "gui/shared/screenframe.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -71,23 +73,25 @@ SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption
 
 // The list screen that the summary lists share: optional search panel panAvvio with its count line,
 // list panel panContainer with the quick find, Stampa and Chiudi. A double-click finds the record
-// behind the line (the last record of the archive that gives the same line) and hands it to the
-// owner's card through the hand-over callback, then closes the screen.
+// behind the line (the last record of the archive that gives the same line), hands it back to the opener
+// (recordChosen, and chosenRecord() once the screen has closed), then closes the screen. The opener puts
+// it on its own card.
 class SummaryListScreen : public SharedDialog
 {
     Q_OBJECT
 
 public:
-    // The chosen record (1-based position and bytes); it runs only when a record gives the line.
-    using HandOver = std::function<void(const ChosenRecord& chosen)>;
-
     explicit SummaryListScreen(const SummaryListSpec& setup, QWidget* parent = nullptr);
 
-    void setHandOver(HandOver handOver) { m_handOver = std::move(handOver); }
+    // Who opens the screen (screens serving several callers): its marker goes into lblMemory.
+    void setCaller(Caller caller);
 
-    // The caller's mode (screens serving several callers); empty otherwise.
-    QString memory() const;
-    void setMemory(const QString& mode);
+    // Shows the screen modally (through the dialog seam) and returns when it closes.
+    int run();
+
+    // The record behind the line double-clicked last (1-based position and bytes), when one was handed
+    // back.
+    const std::optional<ChosenRecord>& chosenRecord() const { return m_chosen; }
 
     // The search panel's field of that name (e.g. "txtCliente"), or nullptr.
     QLineEdit* criterionField(const QString& name) const;
@@ -98,13 +102,21 @@ public:
     void fill();
     // btnCerca: lists the records that match the given criteria, or says the archive failed.
     void search();
-    // Double-click: hands the record behind the selected line over, then closes the screen.
+    // Double-click: hands the record behind the selected line back, then closes the screen.
     void openChosenLine();
     // btnStampa.
     void print();
 
     SummaryListPanel* panel() const { return m_panel; }
     QStringList lines() const;
+
+signals:
+    // A double-clicked line's record, handed back to the opener as the screen closes.
+    void recordChosen(const ChosenRecord& chosen);
+
+protected:
+    // Whether a chosen record is handed back: screens serving several callers ask their marker.
+    virtual bool handsBack() const { return true; }
 
     // The search panel (nullptr on lists without criteria) and its parts.
     QWidget* panAvvio = nullptr;
@@ -116,7 +128,6 @@ public:
     QPushButton* btnCerca = nullptr;
     QPushButton* btnAnnulla = nullptr;
     QLabel* lblTrovate = nullptr;
-
     // The list panel and its parts.
     QWidget* panContainer = nullptr;
     QLineEdit* txtTrova = nullptr;
@@ -126,7 +137,6 @@ public:
     QPushButton* btnChiudi = nullptr;
     QLabel* lblMemory = nullptr; // only on screens that serve several callers
 
-protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
@@ -139,7 +149,7 @@ private:
 
     SummaryListSpec m_spec;
     QList<qint64> m_positions; // of the placed lines, row by row
-    HandOver m_handOver;
+    std::optional<ChosenRecord> m_chosen;
     SummaryListPanel* m_panel = nullptr;
     QList<QLineEdit*> m_criteriaFields;
 };

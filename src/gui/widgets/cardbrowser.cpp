@@ -79,19 +79,6 @@ void CardBrowser::browse(Move move)
     }
 }
 
-bool CardBrowser::showRecordAt(qint64 position)
-{
-    try {
-        TArchivio archive(m_binding.path(), m_binding.recordSize);
-        archive.OpenOrCreate();
-        read(archive, position);
-        return true;
-    } catch (const ArchiveError&) {
-        Messages::error(m_screen, kArchiveFailureMessage);
-        return false;
-    }
-}
-
 qint64 CardBrowser::count()
 {
     try {

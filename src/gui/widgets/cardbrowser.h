@@ -41,10 +41,6 @@ public:
     enum class Confirmation { Shown, Quiet };
     bool save(Confirmation confirmation = Confirmation::Shown);
 
-    // Reads record `position` and puts it on the card (lists hand their chosen record over this way).
-    // Shows the archive failure message as an error and returns false on failure.
-    bool showRecordAt(qint64 position);
-
     // The record count, or -1 after showing the archive failure message as an error.
     qint64 count();
 

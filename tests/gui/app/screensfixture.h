@@ -4,6 +4,7 @@
 #include "gui/app/frmavvio.h"
 #include "gui/app/frmcambiapassword.h"
 #include "gui/app/frmpassword.h"
+#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
 #include "support/testfolder.h"
@@ -21,13 +22,14 @@ struct ShellScreens : TestSeams
     TestFolder folder;
     TfrmPassword login;
     TfrmAvvio avvio;
-    TfrmCambiaPassword cambia{&login};
+    TfrmCambiaPassword cambia;
 
     ShellScreens()
     {
         Password::writeFile(folder.file(QStringLiteral("unins000.dll")), Password::firstAccessPassword());
-        login.setChangePasswordScreen(&cambia);
-        Shell::setMainMenu(&avvio);
+        connectLogin(
+            &login, [this] { return &cambia; }, [this] { return &avvio; });
+        cambia.giveWayTo(&login);
     }
 
     static void activate(QWidget* screen)

@@ -3,6 +3,7 @@
 #include "core/store/password.h"
 #include "core/store/settings.h"
 #include "gui/app/dailybackup.h"
+#include "gui/app/frmavvio.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
 #include "gui/platform/shell.h"
@@ -37,9 +38,9 @@ struct Program : TestSeams
     {
         TfrmPassword* login = screens.login();
         login->show();
-        login->txtPassword->clear();
-        QTest::keyClicks(login->txtPassword, "quadrifogliomx");
-        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+        login->findChild<QLineEdit*>("txtPassword")->clear();
+        QTest::keyClicks(login->findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+        QTest::mouseClick(login->findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     }
 
     QString todaysCopy() const { return folder.file("Copie_di_sicurezza/2026-12-12"); }
@@ -63,7 +64,7 @@ void TestDailyBackup::loginMakesTheDaysCopyOnce()
     Program p;
     QVERIFY(!QFileInfo::exists(p.todaysCopy()));
     p.logIn();
-    QVERIFY(Shell::mainMenu()->isVisible());
+    QVERIFY(p.screens.mainMenu()->isVisible());
     p.screens.dailyBackup()->waitForFinished();
     QCOMPARE(p.screens.dailyBackup()->lastResult().outcome, Outcome::Made);
     QVERIFY(DailyCopy::isComplete(p.todaysCopy()));
@@ -73,7 +74,7 @@ void TestDailyBackup::loginMakesTheDaysCopyOnce()
     QCOMPARE(p.shown, QList<Shown>{});
 
     // Back to the login and in again the same day: the morning's copy stays as it was.
-    Shell::mainMenu()->hide();
+    p.screens.mainMenu()->hide();
     p.folder.write("Contatti.pro", QByteArray(3 * 3482, 'd'));
     p.logIn();
     p.screens.dailyBackup()->waitForFinished();
@@ -96,7 +97,7 @@ void TestDailyBackup::copyElsewhereIsToldOnceADay()
                          p.todaysCopy() + ".";
     QCOMPARE(p.shown, (QList<Shown>{{Messages::Kind::Warning, told}}));
 
-    Shell::mainMenu()->hide();
+    p.screens.mainMenu()->hide();
     p.logIn();
     p.screens.dailyBackup()->waitForFinished();
     QCOMPARE(p.shown.size(), 1);

@@ -5,16 +5,16 @@
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/notes/frmanteprimaricevuta.h"
 #include "gui/notes/frmcalendario.h"
+#include "gui/notes/frmlogo.h"
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/frmricevute.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/reportpreview.h"
+#include "gui/notes/frmstamparicevuta.h"
 #include "gui/pricelist/frmgiacenza.h"
-#include "gui/print/frmanteprimaricevuta.h"
-#include "gui/print/frmlogo.h"
-#include "gui/print/frmstamparicevuta.h"
+#include "gui/print/reportpreview.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 #include "support/guitestbase.h"
 #include "support/testfolder.h"
 
@@ -43,8 +43,12 @@ const QMap<QString, Maker>& windows()
         {"TfrmPartitaIva", plain<TfrmPartitaIva>()},
         {"TfrmCarta", plain<TfrmCarta>()},
         {"TfrmIban", plain<TfrmIban>()},
-        {"TfrmCalendario", [](TfrmRicevute* editor) { return std::make_unique<TfrmCalendario>(editor); }},
-        {"TfrmNumerazione", [](TfrmRicevute* editor) { return std::make_unique<TfrmNumerazione>(editor); }},
+        {"TfrmCalendario",
+         [](TfrmRicevute* editor) {
+             return std::make_unique<TfrmCalendario>(TfrmCalendario::DateField::Issue, editor);
+         }},
+        {"TfrmNumerazione",
+         [](TfrmRicevute* editor) { return std::make_unique<TfrmNumerazione>(Caller::NoteEditor, editor); }},
         {"TfrmStampaRicevuta",
          [](TfrmRicevute*) { return std::make_unique<TfrmStampaRicevuta>(NoteSheetData(), nullptr); }},
         {"TfrmAnteprimaRicevuta",

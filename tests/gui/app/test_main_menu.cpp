@@ -4,13 +4,20 @@
 #include "core/store/programfolder.h"
 #include "gui/app/frminfo.h"
 #include "gui/app/frmsplash.h"
+#include "gui/app/generalguide.h"
 #include "gui/app/startup.h"
 #include "gui/app/vendor.h"
+#include "gui/customers/frmclienti.h"
+#include "gui/notes/counterguide.h"
 #include "gui/notes/frmmenuricevute.h"
+#include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/guide.h"
 #include "gui/platform/tmisc.h"
+#include "gui/pricelist/pricelistguide.h"
+#include "gui/reports/incomeguides.h"
+#include "gui/shared/frmguida.h"
+#include "gui/shared/guide.h"
+#include "gui/widgets/applicationscreen.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -25,19 +32,11 @@
 
 namespace {
 
-// A stand-in application screen that, like every application screen, returns to the main menu
-// when it is closed.
-class AppScreen : public QWidget
+// A stand-in application screen that, like every application screen, says when it is closed.
+class AppScreen : public ApplicationScreen
 {
 public:
     AppScreen() { setObjectName("appScreen"); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        Shell::returnToMainMenu(this);
-    }
 };
 
 struct MenuFixture : ShellScreens
@@ -48,9 +47,12 @@ struct MenuFixture : ShellScreens
 
     MenuFixture()
     {
-        Shell::setApplication(Shell::Application::Anagrafica, &clienti);
-        Shell::setApplication(Shell::Application::Listino, &servizi);
-        Shell::setApplication(Shell::Application::Note, &note);
+        // As start-up wires them: each application behind its pictures, each giving way to the menu.
+        avvio.setApplicationScreen(TfrmAvvio::Application::Anagrafica, &clienti);
+        avvio.setApplicationScreen(TfrmAvvio::Application::Listino, &servizi);
+        avvio.setApplicationScreen(TfrmAvvio::Application::Note, &note);
+        for (AppScreen* screen : {&clienti, &servizi, &note})
+            screen->giveWayTo(&avvio);
         answerDialogs([this](QDialog* dialog) {
             dialogs.append(dialog);
             dialogClasses.append(dialog->metaObject()->className());
@@ -85,7 +87,7 @@ private slots:
     void enterOrSpaceOpensTheFocusedPicture_data();
     void enterOrSpaceOpensTheFocusedPicture();
     void focusedPictureShowsAFrame();
-    void generalGuideHasEveryContributedSection();
+    void generalGuideHasEveryApplicationsSection();
     void guideOpensFreshWindowsEachTime();
     void guidePdfLinkQuotesTheProgramFolder();
     void infoWritesToTheVendor();
@@ -114,13 +116,13 @@ void TestMainMenu::unregisteredApplicationsAreNotShown()
 {
     ShellScreens s;
     AppScreen note;
-    Shell::setApplication(Shell::Application::Note, &note);
+    s.avvio.setApplicationScreen(TfrmAvvio::Application::Note, &note);
     s.avvio.show();
-    QVERIFY(s.avvio.imgNote->isVisible());
-    for (Picture* picture : {s.avvio.imgAnagrafica, s.avvio.btnAnagrafica, s.avvio.appAnagrafica, s.avvio.imgListino,
-                             s.avvio.btnListino, s.avvio.appListino})
+    QVERIFY(s.avvio.findChild<Picture*>("imgNote")->isVisible());
+    for (Picture* picture : {s.avvio.findChild<Picture*>("imgAnagrafica"), s.avvio.findChild<Picture*>("btnAnagrafica"),
+                             s.avvio.findChild<Picture*>("appAnagrafica"), s.avvio.findChild<Picture*>("imgListino"),
+                             s.avvio.findChild<Picture*>("btnListino"), s.avvio.findChild<Picture*>("appListino")})
         QVERIFY2(!picture->isVisible(), qPrintable(picture->objectName()));
-    Shell::setApplication(Shell::Application::Note, nullptr);
 }
 
 void TestMainMenu::eachPictureOpensItsApplication_data()
@@ -139,7 +141,7 @@ void TestMainMenu::eachPictureOpensItsApplication()
     QFETCH(int, application);
     MenuFixture s;
     s.click(qPrintable(picture));
-    QWidget* expected = Shell::application(Shell::Application(application));
+    QWidget* expected = s.avvio.applicationScreen(TfrmAvvio::Application(application));
     QCOMPARE(ShellScreens::visibleScreen(), expected);
 }
 
@@ -178,10 +180,9 @@ void TestMainMenu::keyboardOpensOnTheFirstApplication()
     // Without the customer card, the first application shown is the first stop.
     ShellScreens bare;
     AppScreen note;
-    Shell::setApplication(Shell::Application::Note, &note);
+    bare.avvio.setApplicationScreen(TfrmAvvio::Application::Note, &note);
     bare.avvio.show();
     QCOMPARE(focusedName(&bare.avvio), QString("imgNote"));
-    Shell::setApplication(Shell::Application::Note, nullptr);
 }
 
 void TestMainMenu::tabAndArrowsFollowTheVisualOrder_data()
@@ -231,14 +232,14 @@ void TestMainMenu::enterOrSpaceOpensTheFocusedPicture()
     QFETCH(int, key);
     MenuFixture s;
     ShellScreens::activate(&s.avvio);
-    s.avvio.imgInfo->setFocus();
-    QTest::keyClick(s.avvio.imgInfo, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgInfo")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgInfo"), Qt::Key(key));
     QCOMPARE(s.dialogClasses, QList<QString>{"TfrmInfo"});
-    s.avvio.imgSito->setFocus();
-    QTest::keyClick(s.avvio.imgSito, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgSito")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgSito"), Qt::Key(key));
     QCOMPARE(s.opened, QStringList{TMisc::targetUrl(Vendor::webSite())});
-    s.avvio.imgNote->setFocus();
-    QTest::keyClick(s.avvio.imgNote, Qt::Key(key));
+    s.avvio.findChild<Picture*>("imgNote")->setFocus();
+    QTest::keyClick(s.avvio.findChild<Picture*>("imgNote"), Qt::Key(key));
     QCOMPARE(ShellScreens::visibleScreen(), &s.note);
 }
 
@@ -246,44 +247,62 @@ void TestMainMenu::focusedPictureShowsAFrame()
 {
     MenuFixture s;
     ShellScreens::activate(&s.avvio);
-    s.avvio.imgGuida->setFocus();
-    const QImage focused = s.avvio.imgGuida->grab().toImage();
-    s.avvio.imgSito->setFocus();
-    const QImage unfocused = s.avvio.imgGuida->grab().toImage();
+    s.avvio.findChild<Picture*>("imgGuida")->setFocus();
+    const QImage focused = s.avvio.findChild<Picture*>("imgGuida")->grab().toImage();
+    s.avvio.findChild<Picture*>("imgSito")->setFocus();
+    const QImage unfocused = s.avvio.findChild<Picture*>("imgGuida")->grab().toImage();
     QVERIFY(focused != unfocused);
 }
 
-void TestMainMenu::generalGuideHasEveryContributedSection()
+void TestMainMenu::generalGuideHasEveryApplicationsSection()
 {
     MenuFixture s;
-    GuideTexts::setSection(GuideTexts::Section::PriceList, {"L1"});
-    GuideTexts::setSection(GuideTexts::Section::Notes, {"N1", "N2"});
-    GuideTexts::setSection(GuideTexts::Section::Customers, {"C1"});
-    QString title, text;
+    QString title, text, shown;
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guida = qobject_cast<TfrmGuida*>(dialog);
-        title = guida->lblTitolo->text();
+        title = guida->findChild<QLabel*>("lblTitolo")->text();
         text = guida->guideText();
+        shown = guida->findChild<QTextEdit*>("txtGuida")->toPlainText();
         return int(QDialog::Accepted);
     });
     s.click("imgGuida");
-    GuideTexts::setSection(GuideTexts::Section::PriceList, {});
-    GuideTexts::setSection(GuideTexts::Section::Notes, {});
-    GuideTexts::setSection(GuideTexts::Section::Customers, {});
 
     QCOMPARE(title, QString("Uno sguardo a Brisella."));
     const QStringList paragraphs = text.split("\r\n\r\n");
-    QCOMPARE(paragraphs.size(), 1 + 4 + 5);
+    const QList<GuideSection> sections = {NotesGuide::section(),
+                                          CounterGuide::section(),
+                                          IncomeGuides::statisticsSection(),
+                                          IncomeGuides::summarySection(),
+                                          {TfrmClienti::guideTitle(), TfrmClienti::guideParagraphs()},
+                                          PriceListGuide::section()};
+    QStringList applications;
+    for (const GuideSection& section : sections)
+        applications += section.paragraphs;
+    QCOMPARE(paragraphs.size(), 1 + applications.size() + 5);
     QVERIFY(paragraphs[0].startsWith("Brisella \u00E8 un software studiato per lavanderie e tintorie"));
     QVERIFY(paragraphs[0].endsWith("tenere sotto controllo i capi in attesa di riconsegna."));
-    QCOMPARE(paragraphs.mid(1, 4), QStringList({"N1", "N2", "C1", "L1"}));
-    QVERIFY(paragraphs[5].startsWith("Tutti gli archivi di Brisella possono essere esportati"));
-    QCOMPARE(paragraphs[7],
-             QString("L'accesso al software \u00E8 protetto da una password aggiornabile dall'utente che "
-                     "pu\u00F2 essere cambiata tutte le volte che si desidera. Per il primo accesso al "
-                     "programma, bisogna utilizzare la parola chiave \"quadrifogliomx\" (scritta senza "
-                     "le virgolette)."));
-    QVERIFY(paragraphs[9].endsWith("tempi di apprendimento praticamente nulli."));
+    QCOMPARE(paragraphs.mid(1, applications.size()), applications);
+    const QStringList closing = paragraphs.mid(1 + applications.size());
+    QVERIFY(closing[0].startsWith("Tutti gli archivi di Brisella possono essere esportati"));
+    QCOMPARE(closing[2], QString("L'accesso al software \u00E8 protetto da una password aggiornabile dall'utente che "
+                                 "pu\u00F2 essere cambiata tutte le volte che si desidera. Per il primo accesso al "
+                                 "programma, bisogna utilizzare la parola chiave \"quadrifogliomx\" (scritta senza "
+                                 "le virgolette)."));
+    QVERIFY(closing[4].endsWith("tempi di apprendimento praticamente nulli."));
+
+    // On screen each application's paragraphs come under its own heading, in order, the closing ones under
+    // theirs.
+    qsizetype at = 0;
+    for (const QString& heading :
+         {QString("Applicazione Emissione note di tintoria"), QString("Applicazione Statistiche Incassi"),
+          QString("Applicazione Riepilogo Incassi"), QString("Applicazione Anagrafica Clienti"),
+          QString("Applicazione Listino Prezzi"), QString("Esportazione, rete, password e chiavetta USB")}) {
+        const qsizetype found = shown.indexOf(heading + "\n", at);
+        QVERIFY2(found > at, qPrintable(heading));
+        at = found;
+    }
+    QVERIFY(shown.indexOf(sections[0].paragraphs.first()) > shown.indexOf("Applicazione Emissione note di tintoria"));
+    QVERIFY(shown.indexOf(closing[0]) > shown.indexOf("Esportazione, rete, password e chiavetta USB"));
 }
 
 void TestMainMenu::guideOpensFreshWindowsEachTime()
@@ -294,8 +313,8 @@ void TestMainMenu::guideOpensFreshWindowsEachTime()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guida = qobject_cast<TfrmGuida*>(dialog);
         seen.append(guida);
-        texts.append(guida->windowTitle() + "|" + guida->lblTitolo->text() + "|" + guida->guideText() +
-                     (guida->txtGuida->isReadOnly() ? "|read-only" : ""));
+        texts.append(guida->windowTitle() + "|" + guida->findChild<QLabel*>("lblTitolo")->text() + "|" +
+                     guida->guideText() + (guida->findChild<QTextEdit*>("txtGuida")->isReadOnly() ? "|read-only" : ""));
         return int(QDialog::Accepted);
     });
     showGuide(&s.avvio, "Primo.", {"a", "b"});
@@ -305,7 +324,7 @@ void TestMainMenu::guideOpensFreshWindowsEachTime()
     QCOMPARE(seen.size(), 2);
 
     TfrmGuida fresh;
-    QCOMPARE(fresh.lblTitolo->text(), QString("Argomento della guida."));
+    QCOMPARE(fresh.findChild<QLabel*>("lblTitolo")->text(), QString("Argomento della guida."));
 }
 
 void TestMainMenu::guidePdfLinkQuotesTheProgramFolder()
@@ -379,7 +398,7 @@ void TestMainMenu::exitEndsTheProgram()
         else if (how == "close")
             s.avvio.close();
         else
-            QTest::mouseClick(s.login.cmdEsci, Qt::LeftButton);
+            QTest::mouseClick(s.login.findChild<QToolButton*>("cmdEsci"), Qt::LeftButton);
     });
     QTimer::singleShot(3000, &s.avvio, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
@@ -388,24 +407,30 @@ void TestMainMenu::exitEndsTheProgram()
 void TestMainMenu::startUpCreatesAndRegistersTheScreens()
 {
     TestFolder folder;
-    const ApplicationScreens screens;
+    ApplicationScreens screens;
     QCOMPARE(screens.login()->windowTitle(), QString(" Brisella - Quadrifogliomx"));
-    QVERIFY(qobject_cast<TfrmAvvio*>(Shell::mainMenu()));
-    QVERIFY(Shell::application(Shell::Application::Anagrafica));
-    QCOMPARE(Shell::application(Shell::Application::Anagrafica)->objectName(), QString("TfrmClienti"));
-    QCOMPARE(Shell::application(Shell::Application::Note)->objectName(), QString("TfrmMenuRicevute"));
-    QCOMPARE(Shell::application(Shell::Application::Listino)->objectName(), QString("TfrmServizi"));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList).size(), 7);
-    QVERIFY(GuideTexts::general().size() > 6);
+    // The login comes first; the main menu and the applications behind it are made when first needed.
+    for (const char* deferred : {"TfrmAvvio", "TfrmClienti", "TfrmServizi", "TfrmMenuRicevute", "TfrmRicevute"}) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(widget->objectName() != deferred, deferred);
+    }
+    TfrmAvvio* avvio = screens.mainMenu();
+    QVERIFY(avvio);
+    QCOMPARE(screens.mainMenu(), avvio);
+    QCOMPARE(avvio->applicationScreen(TfrmAvvio::Application::Anagrafica)->objectName(), QString("TfrmClienti"));
+    QCOMPARE(avvio->applicationScreen(TfrmAvvio::Application::Note)->objectName(), QString("TfrmMenuRicevute"));
+    QCOMPARE(avvio->applicationScreen(TfrmAvvio::Application::Listino)->objectName(), QString("TfrmServizi"));
+    QCOMPARE(PriceListGuide::section().paragraphs.size(), 7);
+    QVERIFY(generalGuide().paragraphs().size() > 6);
     // The notes menu leads to the income statistics and summary, whose guides are in the general guide.
-    auto* notesMenu = qobject_cast<TfrmMenuRicevute*>(Shell::application(Shell::Application::Note));
+    auto* notesMenu = avvio->applicationScreen(TfrmAvvio::Application::Note);
     notesMenu->show();
-    QVERIFY(notesMenu->lnkStatistiche->isVisible());
-    QVERIFY(notesMenu->lnkRiepIncassi->isVisible());
+    QVERIFY(notesMenu->findChild<LinkLabel*>("lnkStatistiche")->isVisible());
+    QVERIFY(notesMenu->findChild<LinkLabel*>("lnkRiepIncassi")->isVisible());
     notesMenu->hide();
-    for (GuideTexts::Section section : {GuideTexts::Section::Statistics, GuideTexts::Section::Income}) {
-        QCOMPARE(GuideTexts::section(section).size(), 4);
-        QVERIFY(GuideTexts::general().contains(GuideTexts::section(section).first()));
+    for (const GuideSection& section : {IncomeGuides::statisticsSection(), IncomeGuides::summarySection()}) {
+        QCOMPARE(section.paragraphs.size(), 4);
+        QVERIFY(generalGuide().paragraphs().contains(section.paragraphs.first()));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -33,10 +33,10 @@ void submitChange(ShellScreens& s, const QString& oldPassword, const QString& ne
 {
     s.cambia.show();
     ShellScreens::activate(&s.cambia);
-    QTest::keyClicks(s.cambia.txtPasswordOld, oldPassword);
-    QTest::keyClicks(s.cambia.txtPasswordNew, newPassword);
-    QTest::keyClicks(s.cambia.txtConferma, confirmation);
-    QTest::mouseClick(s.cambia.cmdOK, Qt::LeftButton);
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordOld"), oldPassword);
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordNew"), newPassword);
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtConferma"), confirmation);
+    QTest::mouseClick(s.cambia.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
 }
 
 } // namespace
@@ -80,12 +80,12 @@ void TestPasswordScreens::loginScreenAsBuilt()
     s.showLogin();
     QCOMPARE(s.login.objectName(), QString("TfrmPassword"));
     QCOMPARE(s.login.windowTitle(), QString(" Brisella - Quadrifogliomx"));
-    QCOMPARE(s.login.lblRigo05->text(), QString("Immetti la password e premi OK."));
-    QCOMPARE(s.login.txtPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(s.login.findChild<QLabel*>("lblRigo05")->text(), QString("Immetti la password e premi OK."));
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->echoMode(), QLineEdit::Password);
     QCOMPARE(s.login.findChild<QPushButton*>("btnCambiaPassword")->text(), QString("Cambia password"));
-    QCOMPARE(s.login.cmdEsci->text(), QString("Esci"));
-    QVERIFY(!s.login.cmdOK->isEnabled());
-    QCOMPARE(s.login.focusWidget(), s.login.txtPassword);
+    QCOMPARE(s.login.findChild<QToolButton*>("cmdEsci")->text(), QString("Esci"));
+    QVERIFY(!s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QCOMPARE(s.login.focusWidget(), s.login.findChild<QLineEdit*>("txtPassword"));
     QVERIFY(s.login.findChild<QWidget*>("effPassword")->isVisible());
     QVERIFY(!(s.login.windowFlags() & Qt::WindowCloseButtonHint));
 }
@@ -105,11 +105,11 @@ void TestPasswordScreens::rightPasswordOpensMainMenu()
     QFETCH(bool, byEnter);
     ShellScreens s;
     s.showLogin();
-    type(s.login.txtPassword, typed);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), typed);
     if (byEnter)
-        QTest::keyClick(s.login.txtPassword, Qt::Key_Return);
+        QTest::keyClick(s.login.findChild<QLineEdit*>("txtPassword"), Qt::Key_Return);
     else
-        QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(s.shown, QList<Shown>());
     QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
 }
@@ -119,16 +119,16 @@ void TestPasswordScreens::wrongPasswordIsRefused()
     ShellScreens s;
     s.showLogin();
     for (const QString& typed : {"quadrifoglio", "quadrifogliomx1", "quadri fogliomx"}) {
-        type(s.login.txtPassword, typed);
-        QTest::keyClick(s.login.txtPassword, Qt::Key_Return);
+        type(s.login.findChild<QLineEdit*>("txtPassword"), typed);
+        QTest::keyClick(s.login.findChild<QLineEdit*>("txtPassword"), Qt::Key_Return);
         QCOMPARE(s.shown.takeFirst(), (Shown{Kind::Warning, kWrong}));
-        QCOMPARE(s.login.txtPassword->text(), QString());
-        QVERIFY(!s.login.cmdOK->isEnabled());
-        QCOMPARE(s.login.focusWidget(), s.login.txtPassword);
+        QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString());
+        QVERIFY(!s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
+        QCOMPARE(s.login.focusWidget(), s.login.findChild<QLineEdit*>("txtPassword"));
         QCOMPARE(ShellScreens::visibleScreen(), &s.login);
     }
-    type(s.login.txtPassword, "quadrifogliomx");
-    QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+    QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
 }
 
@@ -136,22 +136,22 @@ void TestPasswordScreens::okFollowsTheText()
 {
     ShellScreens s;
     s.showLogin();
-    QTest::keyClicks(s.login.txtPassword, "   ");
-    QVERIFY(!s.login.cmdOK->isEnabled());
-    QTest::keyClicks(s.login.txtPassword, "x");
-    QVERIFY(s.login.cmdOK->isEnabled());
-    QTest::keyClick(s.login.txtPassword, Qt::Key_Backspace);
-    QVERIFY(!s.login.cmdOK->isEnabled());
+    QTest::keyClicks(s.login.findChild<QLineEdit*>("txtPassword"), "   ");
+    QVERIFY(!s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QTest::keyClicks(s.login.findChild<QLineEdit*>("txtPassword"), "x");
+    QVERIFY(s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QTest::keyClick(s.login.findChild<QLineEdit*>("txtPassword"), Qt::Key_Backspace);
+    QVERIFY(!s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
 }
 
 void TestPasswordScreens::enterWithBlankTextDoesNothing()
 {
     ShellScreens s;
     s.showLogin();
-    QTest::keyClicks(s.login.txtPassword, "  ");
-    QTest::keyClick(s.login.txtPassword, Qt::Key_Return);
+    QTest::keyClicks(s.login.findChild<QLineEdit*>("txtPassword"), "  ");
+    QTest::keyClick(s.login.findChild<QLineEdit*>("txtPassword"), Qt::Key_Return);
     QCOMPARE(s.shown, QList<Shown>());
-    QCOMPARE(s.login.txtPassword->text(), QString("  "));
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString("  "));
 }
 
 void TestPasswordScreens::missingPasswordFileAcceptsNothing()
@@ -159,8 +159,8 @@ void TestPasswordScreens::missingPasswordFileAcceptsNothing()
     ShellScreens s;
     QFile::remove(s.folder.file("unins000.dll"));
     s.showLogin();
-    type(s.login.txtPassword, "quadrifogliomx");
-    QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+    QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Warning, kWrong}}));
     QCOMPARE(ShellScreens::visibleScreen(), &s.login);
 }
@@ -170,11 +170,11 @@ void TestPasswordScreens::unreadablePasswordFileIsReported()
     ShellScreens s;
     s.folder.write("unins000.dll", "[Accesso]\r\nValore=CD3BZZ\r\n");
     s.showLogin();
-    type(s.login.txtPassword, "quadrifogliomx");
-    QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+    QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Error, kReadFailure}}));
-    QCOMPARE(s.login.txtPassword->text(), QString("quadrifogliomx"));
-    QVERIFY(s.login.cmdOK->isEnabled());
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString("quadrifogliomx"));
+    QVERIFY(s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
     QCOMPARE(ShellScreens::visibleScreen(), &s.login);
 }
 
@@ -182,23 +182,25 @@ void TestPasswordScreens::fieldsTakeAtMost255SingleByteCharacters()
 {
     ShellScreens s;
     for (QLineEdit* field :
-         {s.login.txtPassword, s.cambia.txtPasswordOld, s.cambia.txtPasswordNew, s.cambia.txtConferma})
+         {s.login.findChild<QLineEdit*>("txtPassword"), s.cambia.findChild<QLineEdit*>("txtPasswordOld"),
+          s.cambia.findChild<QLineEdit*>("txtPasswordNew"), s.cambia.findChild<QLineEdit*>("txtConferma")})
         QCOMPARE(field->maxLength(), 255);
     s.showLogin();
     for (const QChar c : QString("ab\u20ACc\u00E8\u0151"))
-        QTest::sendKeyEvent(QTest::Click, s.login.txtPassword, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QCOMPARE(s.login.txtPassword->text(), QString("abc\u00E8"));
-    s.login.txtPassword->insert("x\u20AC");
-    QCOMPARE(s.login.txtPassword->text(), QString("abc\u00E8"));
-    s.login.txtPassword->insert(QString(300, u'y'));
-    QCOMPARE(s.login.txtPassword->text().size(), 255);
+        QTest::sendKeyEvent(QTest::Click, s.login.findChild<QLineEdit*>("txtPassword"), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString("abc\u00E8"));
+    s.login.findChild<QLineEdit*>("txtPassword")->insert("x\u20AC");
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString("abc\u00E8"));
+    s.login.findChild<QLineEdit*>("txtPassword")->insert(QString(300, u'y'));
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text().size(), 255);
 }
 
 void TestPasswordScreens::changePasswordRoundTrip()
 {
     ShellScreens s;
     s.showLogin();
-    QTest::mouseClick(s.login.btnCambiaPassword, Qt::LeftButton);
+    QTest::mouseClick(s.login.findChild<QPushButton*>("btnCambiaPassword"), Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.cambia);
     submitChange(s, " QuadrifoglioMX ", " Lavanda2024 ", "Lavanda2024");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Information, kChanged}}));
@@ -212,11 +214,11 @@ void TestPasswordScreens::changePasswordRoundTrip()
 
     QCOMPARE(ShellScreens::visibleScreen(), &s.login);
     ShellScreens::activate(&s.login);
-    type(s.login.txtPassword, "quadrifogliomx");
-    QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
+    QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(s.shown.last(), (Shown{Kind::Warning, kWrong}));
-    type(s.login.txtPassword, "lavanda2024");
-    QTest::mouseClick(s.login.cmdOK, Qt::LeftButton);
+    type(s.login.findChild<QLineEdit*>("txtPassword"), "lavanda2024");
+    QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.avvio);
 }
 
@@ -226,40 +228,42 @@ void TestPasswordScreens::changePasswordOnShowAndEnterChain()
     s.cambia.show();
     ShellScreens::activate(&s.cambia);
     QCOMPARE(s.cambia.windowTitle(), QString(" Cambia password"));
-    QCOMPARE(s.cambia.cmdEsci->text(), QString("Chiudi"));
-    QTest::keyClicks(s.cambia.txtPasswordOld, "a");
+    QCOMPARE(s.cambia.findChild<QToolButton*>("cmdEsci")->text(), QString("Chiudi"));
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordOld"), "a");
     QTest::keyClick(s.cambia.focusWidget(), Qt::Key_Return);
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtPasswordNew);
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtPasswordNew"));
     QVERIFY(s.cambia.findChild<QWidget*>("effPasswordNew")->isVisible());
-    QTest::keyClicks(s.cambia.txtPasswordNew, "b");
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordNew"), "b");
     QTest::keyClick(s.cambia.focusWidget(), Qt::Key_Return);
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtConferma);
-    QTest::keyClicks(s.cambia.txtConferma, "c");
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtConferma"));
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtConferma"), "c");
     QTest::keyClick(s.cambia.focusWidget(), Qt::Key_Return);
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtPasswordOld);
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtPasswordOld"));
     QCOMPARE(s.shown, QList<Shown>());
 
     s.cambia.hide();
     s.cambia.show();
-    for (QLineEdit* field : {s.cambia.txtPasswordOld, s.cambia.txtPasswordNew, s.cambia.txtConferma})
+    for (QLineEdit* field :
+         {s.cambia.findChild<QLineEdit*>("txtPasswordOld"), s.cambia.findChild<QLineEdit*>("txtPasswordNew"),
+          s.cambia.findChild<QLineEdit*>("txtConferma")})
         QCOMPARE(field->text(), QString());
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtPasswordOld);
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtPasswordOld"));
 }
 
 void TestPasswordScreens::changePasswordOkNeedsAllThree()
 {
     ShellScreens s;
     s.cambia.show();
-    QVERIFY(!s.cambia.cmdOK->isEnabled());
-    QTest::keyClicks(s.cambia.txtPasswordOld, "a");
-    QTest::keyClicks(s.cambia.txtPasswordNew, "b");
-    QVERIFY(!s.cambia.cmdOK->isEnabled());
-    QTest::keyClicks(s.cambia.txtConferma, " ");
-    QVERIFY(!s.cambia.cmdOK->isEnabled());
-    QTest::keyClicks(s.cambia.txtConferma, "c");
-    QVERIFY(s.cambia.cmdOK->isEnabled());
-    s.cambia.txtPasswordOld->clear();
-    QVERIFY(!s.cambia.cmdOK->isEnabled());
+    QVERIFY(!s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordOld"), "a");
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtPasswordNew"), "b");
+    QVERIFY(!s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtConferma"), " ");
+    QVERIFY(!s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QTest::keyClicks(s.cambia.findChild<QLineEdit*>("txtConferma"), "c");
+    QVERIFY(s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
+    s.cambia.findChild<QLineEdit*>("txtPasswordOld")->clear();
+    QVERIFY(!s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
 }
 
 void TestPasswordScreens::wrongOldPasswordIsRefused()
@@ -268,10 +272,10 @@ void TestPasswordScreens::wrongOldPasswordIsRefused()
     const QByteArray before = s.folder.read("unins000.dll");
     submitChange(s, "quadrifoglio", "nuova", "nuova");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Warning, kWrongOld}}));
-    QCOMPARE(s.cambia.txtPasswordOld->text(), QString());
-    QCOMPARE(s.cambia.txtPasswordNew->text(), QString("nuova"));
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtPasswordOld);
-    QVERIFY(!s.cambia.cmdOK->isEnabled());
+    QCOMPARE(s.cambia.findChild<QLineEdit*>("txtPasswordOld")->text(), QString());
+    QCOMPARE(s.cambia.findChild<QLineEdit*>("txtPasswordNew")->text(), QString("nuova"));
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtPasswordOld"));
+    QVERIFY(!s.cambia.findChild<PictureButton*>("cmdOK")->isEnabled());
     QVERIFY(s.cambia.isVisible());
     QCOMPARE(s.folder.read("unins000.dll"), before);
 }
@@ -282,10 +286,10 @@ void TestPasswordScreens::confirmationMustMatchExactly()
     const QByteArray before = s.folder.read("unins000.dll");
     submitChange(s, "QUADRIFOGLIOMX", "abc", "ABC");
     QCOMPARE(s.shown, (QList<Shown>{{Kind::Warning, kNotConfirmed}}));
-    QCOMPARE(s.cambia.txtPasswordOld->text(), QString("QUADRIFOGLIOMX"));
-    QCOMPARE(s.cambia.txtPasswordNew->text(), QString());
-    QCOMPARE(s.cambia.txtConferma->text(), QString());
-    QCOMPARE(s.cambia.focusWidget(), s.cambia.txtPasswordNew);
+    QCOMPARE(s.cambia.findChild<QLineEdit*>("txtPasswordOld")->text(), QString("QUADRIFOGLIOMX"));
+    QCOMPARE(s.cambia.findChild<QLineEdit*>("txtPasswordNew")->text(), QString());
+    QCOMPARE(s.cambia.findChild<QLineEdit*>("txtConferma")->text(), QString());
+    QCOMPARE(s.cambia.focusWidget(), s.cambia.findChild<QLineEdit*>("txtPasswordNew"));
     QCOMPARE(s.folder.read("unins000.dll"), before);
 }
 
@@ -303,14 +307,14 @@ void TestPasswordScreens::closingChangePasswordReturnsToLogin()
 {
     ShellScreens s;
     s.showLogin();
-    QTest::keyClicks(s.login.txtPassword, "qualcosa");
-    QTest::mouseClick(s.login.btnCambiaPassword, Qt::LeftButton);
+    QTest::keyClicks(s.login.findChild<QLineEdit*>("txtPassword"), "qualcosa");
+    QTest::mouseClick(s.login.findChild<QPushButton*>("btnCambiaPassword"), Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.cambia);
-    QTest::mouseClick(s.cambia.cmdEsci, Qt::LeftButton);
+    QTest::mouseClick(s.cambia.findChild<QToolButton*>("cmdEsci"), Qt::LeftButton);
     QCOMPARE(ShellScreens::visibleScreen(), &s.login);
-    QCOMPARE(s.login.txtPassword->text(), QString());
-    QVERIFY(!s.login.cmdOK->isEnabled());
-    QCOMPARE(s.login.focusWidget(), s.login.txtPassword);
+    QCOMPARE(s.login.findChild<QLineEdit*>("txtPassword")->text(), QString());
+    QVERIFY(!s.login.findChild<PictureButton*>("cmdOK")->isEnabled());
+    QCOMPARE(s.login.focusWidget(), s.login.findChild<QLineEdit*>("txtPassword"));
     QCOMPARE(s.shown, QList<Shown>());
 }
 

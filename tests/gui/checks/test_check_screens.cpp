@@ -150,12 +150,12 @@ private slots:
     {
         TfrmIban dialog;
         showAndActivate(&dialog);
-        QTest::keyClicks(dialog.txtIban, "it60x0542811101000000123456");
-        QTest::keyClick(dialog.txtIban, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), dialog.btnControlla);
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("txtIban"), "it60x0542811101000000123456");
+        QTest::keyClick(dialog.findChild<QLineEdit*>("txtIban"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton*>("btnControlla"));
         QVERIFY(m_messages->shown.isEmpty());
         QVERIFY(dialog.isVisible());
-        QTest::keyClick(dialog.btnControlla, Qt::Key_Return);
+        QTest::keyClick(dialog.findChild<QPushButton*>("btnControlla"), Qt::Key_Return);
         QCOMPARE(m_messages->shown.size(), 1);
         QCOMPARE(m_messages->shown[0].text, QString("L'IBAN digitato è VALIDO."));
         QVERIFY(!dialog.isVisible());
@@ -240,7 +240,7 @@ private slots:
         auto dialog = makeScreen(screen);
         showAndActivate(dialog.get());
         field(dialog.get())->setText(input);
-        QTest::mouseClick(dialog->btnControlla, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
 
         QCOMPARE(m_messages->shown.size(), 1);
         QCOMPARE(m_messages->shown[0].text, message);
@@ -254,7 +254,7 @@ private slots:
     {
         TfrmCodFisc dialog;
         showAndActivate(&dialog);
-        QTest::mouseClick(dialog.btnChiudi, Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QVERIFY(m_messages->shown.isEmpty());
     }

@@ -2,6 +2,7 @@
 #include "support/guitestbase.h"
 #include "support/summarylisttesting.h"
 
+#include "core/customers/customerlines.h"
 #include "core/store/archivio.h"
 #include "gui/customers/frmclienti.h"
 #include "gui/customers/frmricontatta.h"
@@ -52,12 +53,36 @@ QList<TRecCliente> sampleArchive()
     };
 }
 
+// The card takes the record a list hands back, as it does after opening the list.
+void handBackTo(SummaryListScreen& list, TfrmClienti& card)
+{
+    QObject::connect(&list, &SummaryListScreen::recordChosen, &card,
+                     [&card](const ChosenRecord& chosen) { card.showRecord(chosen.position, chosen.bytes); });
+}
+
 // Shows the search as the card opens it, in `mode`.
 void openFromCard(TfrmTrovaClienti& search, TfrmClienti& card, const QString& mode)
 {
-    search.lblMemory->setText(mode);
-    search.setCustomerCard(&card);
+    search.findChild<QLabel*>("lblMemory")->setText(mode);
+    handBackTo(search, card);
     search.show();
+}
+
+// The note editor's import: the search as its caller, the chosen customer's note lines into `lines`.
+void importIntoNote(QWidget* note, const std::array<QLineEdit*, 5>& lines)
+{
+    const std::optional<ChosenRecord> chosen = TfrmTrovaClienti::choose(note, Caller::NoteEditor);
+    if (!chosen)
+        return;
+    const std::array<QString, 5> texts = CustomerLines::noteLines(TRecCliente(chosen->bytes));
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i]->setText(texts[i]);
+}
+
+// The name of the customer the search handed back, as the income summary takes it; empty for none.
+QString chosenName(const std::optional<ChosenRecord>& chosen)
+{
+    return chosen ? TRecCliente(chosen->bytes).text(F::Cliente) : QString();
 }
 
 // Types the filters (by field name), presses Cerca and returns the lines listed.
@@ -65,7 +90,7 @@ QStringList searchFor(TfrmTrovaClienti& search, const QList<QPair<QString, QStri
 {
     for (const auto& [name, text] : filters)
         search.criterionField(name)->setText(text);
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     return search.lines();
 }
 
@@ -78,7 +103,7 @@ void answerSearches(QString* mode, const QList<QPair<QString, QString>>& filters
         if (!search)
             return 0;
         if (mode)
-            *mode = search->lblMemory->text();
+            *mode = search->findChild<QLabel*>("lblMemory")->text();
         search->show();
         searchFor(*search, filters);
         chooseLine(*search, start);
@@ -116,11 +141,11 @@ void TestCustomerLists::searchScreenStartsOnTheFilters()
 {
     CustomerFixture f;
     TfrmTrovaClienti search;
-    search.lblMemory->setText("clienti");
+    search.findChild<QLabel*>("lblMemory")->setText("clienti");
     search.show();
     QCOMPARE(search.windowTitle(), " Trova clienti in archivio");
-    QVERIFY(search.panAvvio->isVisible());
-    QVERIFY(!search.panContainer->isVisible());
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panContainer")->isVisible());
     QCOMPARE(search.focusWidget(), search.criterionField("txtCliente"));
     const QStringList names = {"txtCliente", "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
                                "txtEnteRil", "txtServizi",   "txtTessera",    "txtQuestioni", "txtNote"};
@@ -128,7 +153,7 @@ void TestCustomerLists::searchScreenStartsOnTheFilters()
         QVERIFY2(search.criterionField(name), qPrintable(name));
         QVERIFY(search.findChild<QWidget*>("eff" + name.mid(3)));
     }
-    QVERIFY(!search.lblMemory->isVisible());
+    QVERIFY(!search.findChild<QLabel*>("lblMemory")->isVisible());
 }
 
 void TestCustomerLists::enterWalksTheFiltersWithTheirFrames()
@@ -145,18 +170,19 @@ void TestCustomerLists::enterWalksTheFiltersWithTheirFrames()
         const QWidget* frame = search.findChild<QWidget*>("eff" + field->objectName().mid(3));
         QVERIFY2(frame->isVisible(), qPrintable(frame->objectName()));
         // The whole frame shows: none of it is cut off by the panel's edges.
-        QVERIFY2(search.panAvvio->rect().contains(frame->geometry()), qPrintable(frame->objectName()));
+        QVERIFY2(search.findChild<QWidget*>("panAvvio")->rect().contains(frame->geometry()),
+                 qPrintable(frame->objectName()));
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!frame->isVisible());
         field = search.criterionField(order.at(step % order.size())); // from the last back to the first
         QCOMPARE(QApplication::focusWidget(), field);
     }
 
-    QVERIFY(!search.lblAttendere->isVisible());
-    QTest::mousePress(search.btnCerca, Qt::LeftButton);
-    QVERIFY(search.lblAttendere->isVisible()); // at once, before the search runs
-    QTest::mouseRelease(search.btnCerca, Qt::LeftButton);
-    QVERIFY(search.panContainer->isVisible());
+    QVERIFY(!search.findChild<QLabel*>("lblAttendere")->isVisible());
+    QTest::mousePress(search.findChild<QPushButton*>("btnCerca"), Qt::LeftButton);
+    QVERIFY(search.findChild<QLabel*>("lblAttendere")->isVisible()); // at once, before the search runs
+    QTest::mouseRelease(search.findChild<QPushButton*>("btnCerca"), Qt::LeftButton);
+    QVERIFY(search.findChild<QWidget*>("panContainer")->isVisible());
 }
 
 void TestCustomerLists::filtersNarrowTheList()
@@ -169,11 +195,11 @@ void TestCustomerLists::filtersNarrowTheList()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith("Mario Rossi"));
     QVERIFY(lines.at(1).startsWith("ROSSINI ANNA"));
-    QCOMPARE(search.lblConta->text(), "1");
-    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
-    QVERIFY(search.panContainer->isVisible());
-    QVERIFY(!search.panAvvio->isVisible());
-    QCOMPARE(search.focusWidget(), search.txtTrova);
+    QCOMPARE(search.findChild<QLabel*>("lblConta")->text(), "1");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 2 schede.");
+    QVERIFY(search.findChild<QWidget*>("panContainer")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panAvvio")->isVisible());
+    QCOMPARE(search.focusWidget(), search.findChild<QLineEdit*>("txtTrova"));
 
     TfrmTrovaClienti narrower;
     narrower.show();
@@ -185,7 +211,7 @@ void TestCustomerLists::filtersNarrowTheList()
     QCOMPARE(one.size(), 1);
     QCOMPARE(one.first(), "Mario Rossi                 Tel. 06 123           Servizi: Tende                           "
                           "Tessera 7                cliente storico");
-    QCOMPARE(narrowest.lblConta->text(), "3");
+    QCOMPARE(narrowest.findChild<QLabel*>("lblConta")->text(), "3");
 }
 
 void TestCustomerLists::noFilterListsEveryoneSorted()
@@ -200,7 +226,7 @@ void TestCustomerLists::noFilterListsEveryoneSorted()
     QVERIFY(lines.at(1).startsWith("Mario Rossi"));
     QVERIFY(lines.at(2).startsWith("ROSSINI ANNA"));
     QVERIFY(lines.at(3).startsWith("Verdi Luca"));
-    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 4 schede.");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 4 schede.");
 }
 
 void TestCustomerLists::chosenCustomerGoesOnTheCard()
@@ -209,17 +235,17 @@ void TestCustomerLists::chosenCustomerGoesOnTheCard()
     f.writeArchive(sampleArchive());
     TfrmClienti card;
     card.show();
-    card.txtNote->setText("unsaved edit");
+    card.findChild<QLineEdit*>("txtNote")->setText("unsaved edit");
     TfrmTrovaClienti search(&card);
     openFromCard(search, card, "clienti");
     searchFor(search, {{"txtCliente", "rossi"}});
     QVERIFY(chooseLine(search, "Mario Rossi"));
     QVERIFY(!search.isVisible());
-    QCOMPARE(card.lblPosizione->text(), "2");
-    QCOMPARE(card.txtCliente->text(), "Mario Rossi");
-    QCOMPARE(card.txtNote->text(), "cliente storico");
-    QCOMPARE(card.lblFile01->text(), "ci.pdf");
-    QVERIFY(card.chkRicontatta->isChecked());
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "2");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "Mario Rossi");
+    QCOMPARE(card.findChild<QLineEdit*>("txtNote")->text(), "cliente storico");
+    QCOMPARE(card.findChild<QLabel*>("lblFile01")->text(), "ci.pdf");
+    QVERIFY(card.findChild<QCheckBox*>("chkRicontatta")->isChecked());
     QVERIFY(search.lines().isEmpty());
     QVERIFY(f.shown.isEmpty());
 }
@@ -232,10 +258,10 @@ void TestCustomerLists::cardOpensTheSearchForItself()
     card.show();
     QString mode;
     answerSearches(&mode, {{"txtComuneRes", "torino"}}, "Bianchi");
-    card.cmdTrova->click();
+    card.findChild<QToolButton*>("cmdTrova")->click();
     QCOMPARE(mode, "clienti");
-    QCOMPARE(card.lblPosizione->text(), "4");
-    QCOMPARE(card.txtCliente->text(), "Bianchi Eva");
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "4");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "Bianchi Eva");
 }
 
 void TestCustomerLists::identicalLinesLoadTheLastCustomer()
@@ -249,8 +275,8 @@ void TestCustomerLists::identicalLinesLoadTheLastCustomer()
     openFromCard(search, card, " clienti ");
     QCOMPARE(searchFor(search, {{"txtCliente", "gemello"}}).size(), 2);
     QVERIFY(chooseLine(search, "Gemello"));
-    QCOMPARE(card.lblPosizione->text(), "3");
-    QCOMPARE(card.txtComuneRes->text(), "Secondo");
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "3");
+    QCOMPARE(card.findChild<QLineEdit*>("txtComuneRes")->text(), "Secondo");
 }
 
 void TestCustomerLists::longNamesAreStillFound()
@@ -264,8 +290,8 @@ void TestCustomerLists::longNamesAreStillFound()
     openFromCard(search, card, "clienti");
     QCOMPARE(searchFor(search, {{"txtCliente", "maria"}}).size(), 1);
     QVERIFY(chooseLine(search, "Bianchi Giovanni Battista "));
-    QCOMPARE(card.txtCliente->text(), longName);
-    QCOMPARE(card.lblPosizione->text(), "2");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), longName);
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "2");
 }
 
 void TestCustomerLists::noteModeFillsTheCustomerLines()
@@ -280,18 +306,18 @@ void TestCustomerLists::noteModeFillsTheCustomerLines()
     card.show();
     QString mode;
     answerSearches(&mode, {{"txtCodFisc", "rssmra"}}, "Mario Rossi");
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     QCOMPARE(mode, "ricevute");
     QCOMPARE(lines[0]->text(), "Mario Rossi");
     QCOMPARE(lines[1]->text(), "Via Appia 3");
     QCOMPARE(lines[2]->text(), "00100 Roma RM");
     QCOMPARE(lines[3]->text(), "Tel. 06 123");
     QCOMPARE(lines[4]->text(), "Codice fiscale: RSSMRA80A01H501U");
-    QCOMPARE(card.lblPosizione->text(), "");
-    QCOMPARE(card.txtCliente->text(), "");
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "");
 
     answerSearches(nullptr, {{"txtCliente", "bianchi"}}, "Bianchi");
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     QCOMPARE(lines[0]->text(), "Bianchi Eva");
     QCOMPARE(lines[1]->text(), "");
     QCOMPARE(lines[2]->text(), " Torino ");
@@ -311,10 +337,10 @@ void TestCustomerLists::noteModeWithoutChoiceKeepsTheLines()
         auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
         search->show();
         searchFor(*search, {});
-        search->btnChiudi->click();
+        search->findChild<QPushButton*>("btnChiudi")->click();
         return 0;
     });
-    TfrmTrovaClienti::importIntoNote(&note, lines);
+    importIntoNote(&note, lines);
     for (QLineEdit* line : lines)
         QCOMPARE(line->text(), "old");
 }
@@ -323,15 +349,13 @@ void TestCustomerLists::summaryModeGivesTheName()
 {
     CustomerFixture f;
     f.writeArchive(sampleArchive());
-    QLineEdit txtCliente;
     QString mode;
     answerSearches(&mode, {{"txtComuneRes", "milano"}}, "Verdi");
-    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr, &txtCliente), "Verdi Luca");
+    QCOMPARE(chosenName(TfrmTrovaClienti::choose(nullptr, Caller::IncomeSummary)), "Verdi Luca");
     QCOMPARE(mode, "riepilogo");
-    QCOMPARE(txtCliente.text(), "Verdi Luca");
 
     Dialogs::setExecHandler([](QDialog*) { return 0; });
-    QCOMPARE(TfrmTrovaClienti::chooseForSummary(nullptr), QString());
+    QCOMPARE(chosenName(TfrmTrovaClienti::choose(nullptr, Caller::IncomeSummary)), QString());
 }
 
 void TestCustomerLists::searchFailureKeepsTheFilters()
@@ -342,8 +366,8 @@ void TestCustomerLists::searchFailureKeepsTheFilters()
     search.show();
     searchFor(search, {{"txtCliente", "rossi"}});
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Plain, kArchiveFailureMessage}}));
-    QVERIFY(search.panAvvio->isVisible());
-    QVERIFY(!search.panContainer->isVisible());
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panContainer")->isVisible());
     QCOMPARE(search.criterionField("txtCliente")->text(), "rossi");
 }
 
@@ -363,10 +387,10 @@ void TestCustomerLists::damagedArchiveNeverCrashes()
     openFromCard(search, card, "clienti");
     QCOMPARE(searchFor(search, {}).size(), 42);
     QVERIFY(chooseLine(search, "Mario Rossi"));
-    QCOMPARE(card.lblPosizione->text(), "1");
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "1");
 
     TfrmRicontatta list(&card);
-    list.setCustomerCard(&card);
+    handBackTo(list, card);
     list.show();
     QVERIFY(list.lines().size() >= 1);
     for (const QString& line : list.lines())
@@ -375,9 +399,9 @@ void TestCustomerLists::damagedArchiveNeverCrashes()
     list.openChosenLine();
     QVERIFY(f.shown.isEmpty());
 
-    card.cmdUltimo->click();
-    QCOMPARE(card.lblPosizione->text(), "42");
-    QCOMPARE(card.txtCliente->text().size(), 50);
+    card.findChild<QToolButton*>("cmdUltimo")->click();
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "42");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text().size(), 50);
     QVERIFY(f.shown.isEmpty());
 }
 
@@ -399,7 +423,7 @@ void TestCustomerLists::recontactListShowsTickedCustomers()
                           "Tessera 7                bottone perso");
     QVERIFY(lines.at(1).startsWith("Verdi Luca"));
     QVERIFY(lines.at(1).endsWith("  scontrino"));
-    QCOMPARE(list.focusWidget(), list.txtTrova);
+    QCOMPARE(list.focusWidget(), list.findChild<QLineEdit*>("txtTrova"));
     QVERIFY(!list.findChild<QLabel*>("lblMemory"));
 }
 
@@ -417,10 +441,10 @@ void TestCustomerLists::recontactChoiceGoesOnTheCard()
         chooseLine(*list, "Verdi");
         return 1;
     });
-    card.cmdRicontatta->click();
-    QCOMPARE(card.lblPosizione->text(), "1");
-    QCOMPARE(card.txtCliente->text(), "Verdi Luca");
-    QCOMPARE(card.txtQuestioni->text(), "scontrino");
+    card.findChild<QToolButton*>("cmdRicontatta")->click();
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "1");
+    QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "Verdi Luca");
+    QCOMPARE(card.findChild<QLineEdit*>("txtQuestioni")->text(), "scontrino");
 }
 
 void TestCustomerLists::quickFindOnAnEmptyList()
@@ -430,8 +454,8 @@ void TestCustomerLists::quickFindOnAnEmptyList()
     TfrmRicontatta list;
     list.show();
     QVERIFY(list.lines().isEmpty());
-    list.txtTrova->setText("x");
-    list.btnTrova->click();
+    list.findChild<QLineEdit*>("txtTrova")->setText("x");
+    list.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>(
                           {{Kind::Plain, "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
 }
@@ -456,7 +480,7 @@ void TestCustomerLists::listsPrintWithTheirTitles()
     TfrmTrovaClienti search;
     search.show();
     searchFor(search, {{"txtCliente", "rossi"}});
-    search.btnStampa->click();
+    search.findChild<QPushButton*>("btnStampa")->click();
     QString text = printedText();
     QVERIFY(text.contains("Riepilogo contatti"));
     QVERIFY(text.contains("Mario Rossi"));
@@ -465,7 +489,7 @@ void TestCustomerLists::listsPrintWithTheirTitles()
 
     TfrmRicontatta list;
     list.show();
-    list.btnStampa->click();
+    list.findChild<QPushButton*>("btnStampa")->click();
     text = printedText();
     QVERIFY(text.contains("Riepilogo clienti da ricontattare"));
     QVERIFY(text.contains("bottone perso"));

@@ -5,10 +5,10 @@
 #include "core/store/archivio.h"
 #include "gui/checks/checkscreens.h"
 #include "gui/customers/frmclienti.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/reportpreview.h"
-#include "gui/platform/reportprinting.h"
+#include "gui/print/reportpreview.h"
+#include "gui/print/reportprinting.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -42,10 +42,15 @@ const QStringList kFieldsInTableOrder = {
     "txtScadeCarta",   "txtPartitaIva", "txtIban",       "txtDocumento", "txtEnteRil", "txtDataRil",
     "txtServizi",      "txtTariffa",    "txtTessera",    "txtQuestioni", "txtNote"};
 
-// The card as the main menu shows it.
+// The card as the main menu shows it, with the identifier checks start-up hands it.
 struct Card
 {
-    Card() { screen.show(); }
+    Card()
+    {
+        screen.setIdentifierChecks(
+            {&TfrmCodFisc::openForFiscalCodeField, &TfrmPartitaIva::open, &TfrmCarta::open, &TfrmIban::open});
+        screen.show();
+    }
     template <typename T = QLineEdit> T* get(const char* name)
     {
         T* widget = screen.findChild<T*>(QString::fromLatin1(name));
@@ -588,7 +593,7 @@ void TestFrmClienti::guideHasNineParagraphs()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* guide = qobject_cast<TfrmGuida*>(dialog);
         if (guide) {
-            title = guide->lblTitolo->text();
+            title = guide->findChild<QLabel*>("lblTitolo")->text();
             text = guide->guideText();
         }
         return 0;
@@ -728,11 +733,12 @@ void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
         if (!screen)
             return 0;
-        seen = {screen->lblMemory->text(), screen->txtFile01->text(), screen->txtDesc01->text(),
-                screen->txtFile02->text(), screen->txtDesc03->text()};
-        screen->txtDesc02->setText("Carta d'identit\u00E0");
+        seen = {screen->findChild<QLabel*>("lblMemory")->text(), screen->findChild<QLineEdit*>("txtFile01")->text(),
+                screen->findChild<QLineEdit*>("txtDesc01")->text(), screen->findChild<QLineEdit*>("txtFile02")->text(),
+                screen->findChild<QLineEdit*>("txtDesc03")->text()};
+        screen->findChild<QLineEdit*>("txtDesc02")->setText("Carta d'identit\u00E0");
         screen->remove(0);
-        screen->btnApplica->click();
+        screen->findChild<QPushButton*>("btnApplica")->click();
         return screen->result();
     });
     card.click("cmdFile");
@@ -744,8 +750,8 @@ void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
 
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        screen->txtDesc01->setText("cambiata");
-        screen->btnAnnulla->click();
+        screen->findChild<QLineEdit*>("txtDesc01")->setText("cambiata");
+        screen->findChild<QPushButton*>("btnAnnulla")->click();
         return screen->result();
     });
     card.click("cmdFile");

@@ -70,7 +70,7 @@ void TestFrmExpClienti::gridShowsTheArchive()
     TfrmExpClienti screen;
     screen.show();
     QCOMPARE(screen.windowTitle(), " Esporta archivio clienti in Microsoft Excel");
-    const QAbstractItemModel* model = screen.grdRecords->model();
+    const QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->columnCount(), 26);
     QCOMPARE(cell(model, 0, 0), "1");
@@ -82,8 +82,8 @@ void TestFrmExpClienti::gridShowsTheArchive()
     QCOMPARE(cell(model, 2, 23), "42");
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), "Comune / Stato estero di nascita");
     QCOMPARE(model->headerData(25, Qt::Horizontal).toString(), "Note");
-    QCOMPARE(screen.grdRecords->columnWidth(0), 60);
-    QCOMPARE(screen.grdRecords->columnWidth(25), 350);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->columnWidth(0), 60);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->columnWidth(25), 350);
     QCOMPARE(screen.columnOf("colIban"), 17);
     for (const char* name : {"colNum", "colCliente", "colCodFisc", "colTessera"})
         QVERIFY(!(model->flags(model->index(0, screen.columnOf(name))) & Qt::ItemIsEditable));
@@ -100,7 +100,7 @@ void TestFrmExpClienti::exportsTheGridToClientiXls()
     f.writeArchive(threeCustomers());
     TfrmExpClienti screen;
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Question, kQuestion}, {Kind::Question, kDone}}));
     QCOMPARE(f.opened.size(), 1);
     QVERIFY(f.opened.first().endsWith("/Clienti.xls"));
@@ -129,7 +129,7 @@ void TestFrmExpClienti::exportsTheGridToClientiXls()
     f.answer = false;
     f.shown.clear();
     f.answer = true;
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.folder.read("Clienti.xls"), file);
 }
 
@@ -140,7 +140,7 @@ void TestFrmExpClienti::noLeavesNoFile()
     f.answer = false;
     TfrmExpClienti screen;
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Question, kQuestion}}));
     QVERIFY(!QFile::exists(f.folder.file("Clienti.xls")));
 }
@@ -150,9 +150,9 @@ void TestFrmExpClienti::emptyArchiveExportsTheHeaderOnly()
     CustomerFixture f;
     TfrmExpClienti screen;
     screen.show();
-    QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
     QVERIFY(QFile::exists(f.folder.file("Contatti.pro")));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = f.folder.read("Clienti.xls");
     QCOMPARE(file.count("<tr>"), 1);
     QCOMPARE(file.count("font-weight: bold;"), 25);
@@ -165,10 +165,10 @@ void TestFrmExpClienti::gridEditsReachOnlyTheFile()
     const QByteArray archive = f.archive();
     TfrmExpClienti screen;
     screen.show();
-    QAbstractItemModel* model = screen.grdRecords->model();
+    QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QVERIFY(model->setData(model->index(1, screen.columnOf("colNote")), "  corretta a mano  "));
     QVERIFY(!model->setData(model->index(1, screen.columnOf("colCliente")), "no"));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QVERIFY(f.folder.read("Clienti.xls").contains("<td style=\"text-align: left;\">corretta a mano</td></tr>"));
     QCOMPARE(f.archive(), archive);
 }
@@ -180,7 +180,7 @@ void TestFrmExpClienti::failureIsAPlainMessage()
     QVERIFY(QDir(f.folder.path()).mkdir("Clienti.xls"));
     TfrmExpClienti screen;
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>(
                           {{Kind::Question, kQuestion},
                            {Kind::Plain, "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi "
@@ -198,11 +198,11 @@ void TestFrmExpClienti::cardOpensTheExport()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         if (auto* screen = qobject_cast<TfrmExpClienti*>(dialog)) {
             screen->show();
-            rows = screen->grdRecords->model()->rowCount();
+            rows = screen->findChild<QTableView*>("grdRecords")->model()->rowCount();
         }
         return 0;
     });
-    card.cmdEsporta->click();
+    card.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(rows, 3);
 }
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
+#include "gui/customers/frmtrovaclienti.h"
 #include "gui/notes/frmricevute.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
@@ -22,7 +23,8 @@
 inline const QDate kToday(2016, 3, 9);
 
 // A fresh program folder with the clock on 9 March 2016; every message is recorded and every modal
-// dialog is handed to `onDialog` instead of being shown. A stand-in main menu receives the closing screens.
+// dialog is handed to `onDialog` instead of being shown. A stand-in main menu, which the application screens
+// give way to as start-up wires them.
 struct NotesWorld : TestSeams
 {
     TestFolder folder;
@@ -31,7 +33,6 @@ struct NotesWorld : TestSeams
     NotesWorld()
     {
         setNow(QDateTime(kToday, QTime(10, 30)));
-        Shell::setMainMenu(&mainMenu);
         answerDialogs();
     }
 
@@ -69,6 +70,8 @@ struct EditorWorld : NotesWorld
 
     explicit EditorWorld(const QString& year = QStringLiteral("2016"), bool show = true)
     {
+        editor.giveWayTo(&mainMenu);
+        editor.setCustomerSearch([](QWidget* parent) { return TfrmTrovaClienti::choose(parent, Caller::NoteEditor); });
         editor.openYear(year);
         if (show)
             open();

@@ -2,9 +2,9 @@
 #include "core/notes/notestatefile.h"
 #include "core/report/pdftext.h"
 #include "gui/customers/frmtrovaclienti.h"
+#include "gui/notes/counterguide.h"
 #include "gui/notes/frmpronte.h"
 #include "gui/notes/statedamage.h"
-#include "gui/platform/guide.h"
 #include "gui/platform/tmisc.h"
 #include "notesfixture.h"
 #include "support/guitestbase.h"
@@ -490,7 +490,7 @@ void TestCounter::importedCustomerIsLinkedOnSave()
     world.folder.write(QStringLiteral("Contatti.pro"), other.bytes() + card.bytes());
     world.onDialog = [](QDialog* dialog) {
         auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(inDialog<QPushButton>(dialog, QStringLiteral("btnCerca")), Qt::LeftButton);
         chooseLine(*search, QStringLiteral("Anna"));
         return int(QDialog::Accepted);
     };
@@ -594,8 +594,8 @@ void TestCounter::readyListOldestFirst()
         list->fill(); // as showing it does
         lines = list->lines();
         count = inDialog<QLabel>(dialog, QStringLiteral("lblTrovate"))->text();
-        list->txtTrova->setText(QStringLiteral("bianchi"));
-        QTest::mouseClick(list->btnTrova, Qt::LeftButton);
+        inDialog<QLineEdit>(dialog, QStringLiteral("txtTrova"))->setText(QStringLiteral("bianchi"));
+        QTest::mouseClick(inDialog<QPushButton>(dialog, QStringLiteral("btnTrova")), Qt::LeftButton);
         if (list->panel()->selectedRow() != 0)
             return int(QDialog::Rejected);
         chooseLine(*list, QStringLiteral("Nota n. 1 "));
@@ -628,7 +628,7 @@ void TestCounter::readyListPrints()
     world.onDialog = [](QDialog* dialog) {
         auto* list = qobject_cast<TfrmPronte*>(dialog);
         list->fill();
-        QTest::mouseClick(list->btnStampa, Qt::LeftButton);
+        QTest::mouseClick(inDialog<QPushButton>(dialog, QStringLiteral("btnStampa")), Qt::LeftButton);
         return int(QDialog::Rejected);
     };
     world.click(QStringLiteral("cmdPronte"));
@@ -644,9 +644,9 @@ void TestCounter::readyListPrints()
 void TestCounter::counterGuide()
 {
     CounterWorld world;
-    const QStringList section = GuideTexts::section(GuideTexts::Section::Counter);
+    const QStringList section = CounterGuide::paragraphs();
     QCOMPARE(section.size(), 7);
-    const QString guide = GuideTexts::general().join(u'\n');
+    const QString guide = section.join(u'\n');
     for (const QString& mention :
          {QStringLiteral("(tasto F6)"), QStringLiteral("(tasto F7)"), QStringLiteral("(tasto F8)"),
           QStringLiteral("{dasaldare}"), QStringLiteral("[Avvisi]")})
@@ -665,10 +665,6 @@ void TestCounter::counterGuide()
     };
     world.click(QStringLiteral("cmdPronta"));
     QCOMPARE(world.dialogsOpened, (QStringList{"TfrmAvvisaCliente", "TfrmGuida", "TfrmGuida"}));
-    // The notes' own twelve paragraphs come first, unchanged in number.
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Notes).size(), 12);
-    QCOMPARE(GuideTexts::general().indexOf(section.first()),
-             GuideTexts::general().indexOf(GuideTexts::section(GuideTexts::Section::Notes).last()) + 1);
 }
 
 // A new user's day at the counter, with the program closed and opened again between the steps: a saved

@@ -16,6 +16,8 @@ struct MenuWorld : NotesWorld
     MenuWorld()
     {
         menu.setNoteEditor(&editor);
+        menu.giveWayTo(&mainMenu);
+        editor.giveWayTo(&mainMenu);
         openMenu();
     }
 
@@ -53,59 +55,59 @@ void TestFrmMenuRicevute::proposesTheCurrentYear()
 {
     MenuWorld world;
     QCOMPARE(world.menu.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria"));
-    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2016"));
-    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("avvio"));
-    QCOMPARE(world.menu.focusWidget(), world.menu.txtAnnoPreventivi);
+    QCOMPARE(world.menu.findChild<QLineEdit*>("txtAnnoPreventivi")->text(), QStringLiteral("2016"));
+    QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), QStringLiteral("avvio"));
+    QCOMPARE(world.menu.focusWidget(), world.menu.findChild<QLineEdit*>("txtAnnoPreventivi"));
     QVERIFY(!world.mainMenu.isVisible());
 
     // A year typed earlier is not remembered.
-    world.menu.txtAnnoPreventivi->setText(QStringLiteral("2013"));
+    world.menu.findChild<QLineEdit*>("txtAnnoPreventivi")->setText(QStringLiteral("2013"));
     world.menu.close();
     world.openMenu();
-    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2016"));
+    QCOMPARE(world.menu.findChild<QLineEdit*>("txtAnnoPreventivi")->text(), QStringLiteral("2016"));
     // The proposed year is selected: typing replaces it.
-    QTest::keyClicks(world.menu.txtAnnoPreventivi, QStringLiteral("2014"));
-    QCOMPARE(world.menu.txtAnnoPreventivi->text(), QStringLiteral("2014"));
+    QTest::keyClicks(world.menu.findChild<QLineEdit*>("txtAnnoPreventivi"), QStringLiteral("2014"));
+    QCOMPARE(world.menu.findChild<QLineEdit*>("txtAnnoPreventivi")->text(), QStringLiteral("2014"));
 }
 
 void TestFrmMenuRicevute::yearMustHaveFourCharacters()
 {
     MenuWorld world;
-    QLineEdit* year = world.menu.txtAnnoPreventivi;
+    QLineEdit* year = world.menu.findChild<QLineEdit*>("txtAnnoPreventivi");
     year->clear();
     QTest::keyClicks(year, QStringLiteral("2a0"));
     // Navigation keys other than the left and right arrows are discarded too.
     QTest::keyClick(year, Qt::Key_Home);
     QTest::keyClicks(year, QStringLiteral(",1 "));
     QCOMPARE(year->text(), QStringLiteral("201"));
-    QTest::mouseClick(world.menu.btnApriPreventivi, Qt::LeftButton);
+    QTest::mouseClick(world.menu.findChild<QPushButton*>("btnApriPreventivi"), Qt::LeftButton);
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning,
                                          QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro "
                                                         "cifre.")}}));
     QCOMPARE(world.menu.focusWidget(), year);
     QVERIFY(world.menu.isVisible());
     QVERIFY(!world.editor.isVisible());
-    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("avvio"));
+    QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), QStringLiteral("avvio"));
     QCOMPARE(world.editor.archivePath(), QString());
 }
 
 void TestFrmMenuRicevute::apriHandsTheYearToTheEditor()
 {
     MenuWorld world;
-    QLineEdit* year = world.menu.txtAnnoPreventivi;
+    QLineEdit* year = world.menu.findChild<QLineEdit*>("txtAnnoPreventivi");
     year->selectAll();
     QTest::keyClicks(year, QStringLiteral("2015"));
     QTest::keyClick(year, Qt::Key_Return);
-    QCOMPARE(world.menu.focusWidget(), world.menu.btnApriPreventivi);
-    QTest::keyClick(world.menu.btnApriPreventivi, Qt::Key_Return);
+    QCOMPARE(world.menu.focusWidget(), world.menu.findChild<QPushButton*>("btnApriPreventivi"));
+    QTest::keyClick(world.menu.findChild<QPushButton*>("btnApriPreventivi"), Qt::Key_Return);
 
     QVERIFY(world.editor.isVisible());
     QVERIFY(!world.menu.isVisible());
-    QCOMPARE(world.menu.lblMemory->text(), QStringLiteral("ricevute"));
+    QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), QStringLiteral("ricevute"));
     QCOMPARE(world.editor.archivePath(), world.folder.file(QStringLiteral("2015.ric")));
     QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2015"));
     QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
-    QCOMPARE(world.editor.txtNumRic->text(), QStringLiteral("1"));
+    QCOMPARE(world.editor.findChild<QLineEdit*>("txtNumRic")->text(), QStringLiteral("1"));
 
     // The editor gives way to the main menu, not to the notes menu.
     world.editor.close();
@@ -116,7 +118,7 @@ void TestFrmMenuRicevute::apriHandsTheYearToTheEditor()
 void TestFrmMenuRicevute::exitReturnsToTheMainMenu()
 {
     MenuWorld world;
-    clickPicture(world.menu.imgEsci);
+    clickPicture(world.menu.findChild<Picture*>("imgEsci"));
     QVERIFY(world.mainMenu.isVisible());
     QVERIFY(!world.menu.isVisible());
     QVERIFY(!world.editor.isVisible());
@@ -131,10 +133,10 @@ void TestFrmMenuRicevute::logoAndGuide()
             guideTitle = title->text();
         return 0;
     };
-    QCOMPARE(world.menu.lnkWeb->text(), QStringLiteral("Imposta logo Ditta"));
-    clickPicture(world.menu.lnkWeb);
-    clickPicture(world.menu.imgEmail);
-    clickPicture(world.menu.imgGuida);
+    QCOMPARE(world.menu.findChild<LinkLabel*>("lnkWeb")->text(), QStringLiteral("Imposta logo Ditta"));
+    clickPicture(world.menu.findChild<LinkLabel*>("lnkWeb"));
+    clickPicture(world.menu.findChild<Picture*>("imgEmail"));
+    clickPicture(world.menu.findChild<Picture*>("imgGuida"));
     QCOMPARE(world.dialogsOpened,
              (QList<QString>{QStringLiteral("TfrmLogo"), QStringLiteral("TfrmLogo"), QStringLiteral("TfrmGuida")}));
     QCOMPARE(guideTitle, QStringLiteral("Applicazione Emissione note di tintoria."));
@@ -168,11 +170,12 @@ void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
     world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
     world.menu.close();
     world.openMenu();
-    QCOMPARE(world.menu.lnkStatistiche->text(), QStringLiteral("Grafici statistici incassi"));
-    QCOMPARE(world.menu.lnkRiepIncassi->text(), QStringLiteral("Riepilogo incassi per intervalli"));
+    QCOMPARE(world.menu.findChild<LinkLabel*>("lnkStatistiche")->text(), QStringLiteral("Grafici statistici incassi"));
+    QCOMPARE(world.menu.findChild<LinkLabel*>("lnkRiepIncassi")->text(),
+             QStringLiteral("Riepilogo incassi per intervalli"));
 
     clickPicture(world.menu.findChild<QWidget*>(control));
-    QCOMPARE(world.menu.lblMemory->text(), memory);
+    QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), memory);
     QVERIFY(!world.menu.isVisible());
     QCOMPARE(statisticsScreen.isVisible(), statistics);
     QCOMPARE(incomeSummaryScreen.isVisible(), !statistics);
@@ -184,10 +187,11 @@ void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
 void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
 {
     MenuWorld world;
-    for (QWidget* link : QList<QWidget*>{world.menu.lnkStatistiche, world.menu.imgStatistiche,
-                                         world.menu.lnkRiepIncassi, world.menu.imgRiepIncassi})
+    for (QWidget* link : QList<QWidget*>{
+             world.menu.findChild<LinkLabel*>("lnkStatistiche"), world.menu.findChild<Picture*>("imgStatistiche"),
+             world.menu.findChild<LinkLabel*>("lnkRiepIncassi"), world.menu.findChild<Picture*>("imgRiepIncassi")})
         QVERIFY(!link->isVisible());
-    QVERIFY(world.menu.lnkWeb->isVisible());
+    QVERIFY(world.menu.findChild<LinkLabel*>("lnkWeb")->isVisible());
 }
 
 QTEST_MAIN(TestFrmMenuRicevute)

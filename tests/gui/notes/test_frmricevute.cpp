@@ -1,6 +1,6 @@
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
-#include "gui/platform/guide.h"
+#include "gui/notes/notesguide.h"
 #include "gui/widgets/screenparts.h"
 #include "notesfixture.h"
 #include "support/guitestbase.h"
@@ -323,14 +323,14 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
         numbering->show();
         // Wide enough for the whole caption in the title bar.
         wideEnough = numbering->width() >= titleBarWidth(title);
-        shownStart = numbering->txtInizio->text();
+        shownStart = numbering->findChild<QLineEdit*>("txtInizio")->text();
         // The start shown is selected: typing replaces it.
-        QTest::keyClicks(numbering->txtInizio, QStringLiteral("5"));
-        QTest::keyClick(numbering->txtInizio, Qt::Key_Home); // discarded, like the letter
-        QTest::keyClicks(numbering->txtInizio, QStringLiteral("x0"));
-        QTest::keyClick(numbering->txtInizio, Qt::Key_Return);
+        QTest::keyClicks(numbering->findChild<QLineEdit*>("txtInizio"), QStringLiteral("5"));
+        QTest::keyClick(numbering->findChild<QLineEdit*>("txtInizio"), Qt::Key_Home); // discarded, like the letter
+        QTest::keyClicks(numbering->findChild<QLineEdit*>("txtInizio"), QStringLiteral("x0"));
+        QTest::keyClick(numbering->findChild<QLineEdit*>("txtInizio"), Qt::Key_Return);
         focusAfterEnter = numbering->focusWidget()->objectName();
-        numbering->btnApplica->click();
+        numbering->findChild<QPushButton*>("btnApplica")->click();
         return numbering->result();
     };
     world.click(QStringLiteral("impNumerazione"));
@@ -351,12 +351,12 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
         auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
         numbering->show();
         QApplication::setActiveWindow(numbering);
-        shownStart = numbering->txtInizio->text();
-        numbering->txtInizio->clear();
-        numbering->btnAnnulla->setFocus();
-        afterEmptying = numbering->txtInizio->text();
-        numbering->txtInizio->setText(QStringLiteral("007"));
-        numbering->btnApplica->click();
+        shownStart = numbering->findChild<QLineEdit*>("txtInizio")->text();
+        numbering->findChild<QLineEdit*>("txtInizio")->clear();
+        numbering->findChild<QPushButton*>("btnAnnulla")->setFocus();
+        afterEmptying = numbering->findChild<QLineEdit*>("txtInizio")->text();
+        numbering->findChild<QLineEdit*>("txtInizio")->setText(QStringLiteral("007"));
+        numbering->findChild<QPushButton*>("btnApplica")->click();
         return numbering->result();
     };
     world.click(QStringLiteral("impNumerazione"));
@@ -373,8 +373,8 @@ void TestFrmRicevute::numberingDialogReportsAFailedWrite()
     world.onDialog = [&](QDialog* dialog) {
         auto* numbering = qobject_cast<TfrmNumerazione*>(dialog);
         numbering->show();
-        numbering->txtInizio->setText(QStringLiteral("20"));
-        numbering->btnApplica->click();
+        numbering->findChild<QLineEdit*>("txtInizio")->setText(QStringLiteral("20"));
+        numbering->findChild<QPushButton*>("btnApplica")->click();
         stayedOpen = numbering->isVisible() && numbering->result() == 0;
         return 0;
     };
@@ -612,13 +612,13 @@ void TestFrmRicevute::dateFieldsAndCalendar()
     QDate picked(2016, 3, 15);
     world.onDialog = [&](QDialog* dialog) {
         auto* calendar = qobject_cast<TfrmCalendario*>(dialog);
-        marker = calendar->lblMemory->text();
+        marker = calendar->findChild<QLabel*>("lblMemory")->text();
         if (calendar->windowTitle() != QStringLiteral(" Importazione data"))
             return -1;
-        if (calendar->calAppuntamenti->selectedDate() != kToday)
+        if (calendar->findChild<QCalendarWidget*>("calAppuntamenti")->selectedDate() != kToday)
             return -2;
-        calendar->calAppuntamenti->setSelectedDate(picked);
-        calendar->btnImportaData->click();
+        calendar->findChild<QCalendarWidget*>("calAppuntamenti")->setSelectedDate(picked);
+        calendar->findChild<QPushButton*>("btnImportaData")->click();
         return calendar->result();
     };
     QLineEdit* pickUp = world.field(QStringLiteral("txtDataRitiro"));
@@ -656,10 +656,10 @@ void TestFrmRicevute::dateFieldsAndCalendar()
     world.onDialog = [&](QDialog* dialog) {
         auto* calendar = qobject_cast<TfrmCalendario*>(dialog);
         calendar->show();
-        calendar->lblMemory->setText(QStringLiteral("altro"));
-        calendar->btnImportaData->click();
+        calendar->findChild<QLabel*>("lblMemory")->setText(QStringLiteral("altro"));
+        calendar->findChild<QPushButton*>("btnImportaData")->click();
         stayedOpen = calendar->isVisible();
-        calendar->btnAnnulla->click();
+        calendar->findChild<QPushButton*>("btnAnnulla")->click();
         return calendar->result();
     };
     pickUp->setFocus();
@@ -770,7 +770,7 @@ void TestFrmRicevute::guideHasTwelveParagraphs()
     QCOMPARE(title, QStringLiteral("Applicazione Emissione note di tintoria."));
     QVERIFY(text.contains(QStringLiteral("contraddistinto dalla scritta \"N.\".")));
     QVERIFY(text.contains(QStringLiteral("Ogni singola nota di tintoria")));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Notes).size(), 12);
+    QCOMPARE(NotesGuide::section().paragraphs.size(), 12);
 }
 
 void TestFrmRicevute::printAndPreviewOpenTheirWindows()

@@ -32,12 +32,7 @@ struct PriceListWorld : TestSeams
     TestFolder folder;
     QWidget mainMenu;
 
-    PriceListWorld()
-    {
-        Shell::setMainMenu(&mainMenu);
-        answerDialogs();
-    }
-    ~PriceListWorld() { Shell::setMainMenu(nullptr); }
+    PriceListWorld() { answerDialogs(); }
 
     static TRecServizio item(std::initializer_list<std::pair<TRecServizio::Field, QString>> fields)
     {

@@ -7,19 +7,21 @@ namespace {
 
 using Kind = Messages::Kind;
 
-// The window as the card prepares it, shown and active, writing into `cardStock`.
+// The window as the card prepares it, shown and active; `cardStock` takes the stock it hands back, as the
+// card's field does.
 struct Window
 {
     explicit Window(StockRules::Adjustment adjustment, const QString& stock = QStringLiteral("3"))
     {
-        cardStock.setText(stock);
-        window.prepare(adjustment, stock, &cardStock);
+        cardStock = stock;
+        window.prepare(adjustment, stock);
+        QObject::connect(&window, &QDialog::accepted, [this] { cardStock = window.adjustedStock(); });
         window.show();
         QApplication::setActiveWindow(&window);
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the window did not become active");
     }
-    QLineEdit cardStock;
+    QString cardStock;
     TfrmGiacenza window;
 };
 
@@ -45,23 +47,24 @@ void TestFrmGiacenza::asBuilt()
     Window s(StockRules::Adjustment::Add);
     TfrmGiacenza& g = s.window;
     QCOMPARE(g.windowTitle(), QStringLiteral(" Aggiornamento giacenza"));
-    QCOMPARE(g.lblGiacenza->text(), QStringLiteral("Giacenza attuale:"));
-    QCOMPARE(g.lblAggiunta->text(), QStringLiteral("Quantit\u00E0 da aggiungere:"));
-    QCOMPARE(g.btnTotale->text(), QStringLiteral("Calcola totale"));
-    QCOMPARE(g.btnAggiorna->text(), QStringLiteral("Applica e chiudi"));
-    QCOMPARE(g.btnChiudi->text(), QStringLiteral("Annulla"));
-    QVERIFY(g.txtTotale->isReadOnly());
-    for (QLineEdit* field : {g.txtGiacenza, g.txtAggiunta, g.txtTotale}) {
+    QCOMPARE(g.findChild<QLabel*>("lblGiacenza")->text(), QStringLiteral("Giacenza attuale:"));
+    QCOMPARE(g.findChild<QLabel*>("lblAggiunta")->text(), QStringLiteral("Quantit\u00E0 da aggiungere:"));
+    QCOMPARE(g.findChild<QPushButton*>("btnTotale")->text(), QStringLiteral("Calcola totale"));
+    QCOMPARE(g.findChild<QPushButton*>("btnAggiorna")->text(), QStringLiteral("Applica e chiudi"));
+    QCOMPARE(g.findChild<QPushButton*>("btnChiudi")->text(), QStringLiteral("Annulla"));
+    QVERIFY(g.findChild<QLineEdit*>("txtTotale")->isReadOnly());
+    for (QLineEdit* field : {g.findChild<QLineEdit*>("txtGiacenza"), g.findChild<QLineEdit*>("txtAggiunta"),
+                             g.findChild<QLineEdit*>("txtTotale")}) {
         QVERIFY(field->font().bold());
         QCOMPARE(field->font().pointSize(), 12);
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
-    QCOMPARE(g.txtGiacenza->text(), QStringLiteral("3"));
-    QCOMPARE(g.txtAggiunta->text(), QStringLiteral("0"));
-    QCOMPARE(g.txtTotale->text(), QStringLiteral("3"));
+    QCOMPARE(g.findChild<QLineEdit*>("txtGiacenza")->text(), QStringLiteral("3"));
+    QCOMPARE(g.findChild<QLineEdit*>("txtAggiunta")->text(), QStringLiteral("0"));
+    QCOMPARE(g.findChild<QLineEdit*>("txtTotale")->text(), QStringLiteral("3"));
 
     QStringList order;
-    g.txtGiacenza->setFocus();
+    g.findChild<QLineEdit*>("txtGiacenza")->setFocus();
     for (int i = 0; i < 6; ++i) {
         order.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -100,16 +103,16 @@ void TestFrmGiacenza::computesAndApplies()
     QFETCH(QString, total);
     PriceListWorld w;
     Window s(add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract, stock);
-    s.window.txtAggiunta->setText(quantity);
-    s.window.btnTotale->click();
-    QCOMPARE(s.window.txtTotale->text(), total);
-    QCOMPARE(s.cardStock.text(), stock);
+    s.window.findChild<QLineEdit*>("txtAggiunta")->setText(quantity);
+    s.window.findChild<QPushButton*>("btnTotale")->click();
+    QCOMPARE(s.window.findChild<QLineEdit*>("txtTotale")->text(), total);
+    QCOMPARE(s.cardStock, stock);
 
     // Cancelling after the total leaves the card as it was; applying writes the total into it.
-    s.window.btnChiudi->click();
-    QCOMPARE(s.cardStock.text(), stock);
-    s.window.btnAggiorna->click();
-    QCOMPARE(s.cardStock.text(), total);
+    s.window.findChild<QPushButton*>("btnChiudi")->click();
+    QCOMPARE(s.cardStock, stock);
+    s.window.findChild<QPushButton*>("btnAggiorna")->click();
+    QCOMPARE(s.cardStock, total);
     QCOMPARE(s.window.result(), int(QDialog::Accepted));
     QVERIFY(w.shown.isEmpty());
 }
@@ -119,28 +122,28 @@ void TestFrmGiacenza::keysOfTheNumberFields()
     PriceListWorld w;
     Window s(StockRules::Adjustment::Add);
     TfrmGiacenza& g = s.window;
-    g.txtAggiunta->setFocus();
-    g.txtAggiunta->selectAll();
-    QTest::keyClicks(g.txtAggiunta, "1a,-2");
-    QCOMPARE(g.txtAggiunta->text(), QStringLiteral("12"));
+    g.findChild<QLineEdit*>("txtAggiunta")->setFocus();
+    g.findChild<QLineEdit*>("txtAggiunta")->selectAll();
+    QTest::keyClicks(g.findChild<QLineEdit*>("txtAggiunta"), "1a,-2");
+    QCOMPARE(g.findChild<QLineEdit*>("txtAggiunta")->text(), QStringLiteral("12"));
     // Typing makes the total stale.
-    QCOMPARE(g.txtTotale->text(), QString());
+    QCOMPARE(g.findChild<QLineEdit*>("txtTotale")->text(), QString());
 
     // Enter moves on: quantity to the total button; leaving normalises.
-    g.txtAggiunta->setText("007");
-    QTest::keyClick(g.txtAggiunta, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), g.btnTotale);
-    QCOMPARE(g.txtAggiunta->text(), QStringLiteral("7"));
-    g.txtGiacenza->setFocus();
-    QTest::keyClick(g.txtGiacenza, Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), g.txtAggiunta);
+    g.findChild<QLineEdit*>("txtAggiunta")->setText("007");
+    QTest::keyClick(g.findChild<QLineEdit*>("txtAggiunta"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), g.findChild<QPushButton*>("btnTotale"));
+    QCOMPARE(g.findChild<QLineEdit*>("txtAggiunta")->text(), QStringLiteral("7"));
+    g.findChild<QLineEdit*>("txtGiacenza")->setFocus();
+    QTest::keyClick(g.findChild<QLineEdit*>("txtGiacenza"), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), g.findChild<QLineEdit*>("txtAggiunta"));
 }
 
 void TestFrmGiacenza::longNumberStartsAgain()
 {
     PriceListWorld w;
     Window s(StockRules::Adjustment::Add);
-    QLineEdit* quantity = s.window.txtAggiunta;
+    QLineEdit* quantity = s.window.findChild<QLineEdit*>("txtAggiunta");
     quantity->setFocus();
     quantity->clear();
     QTest::keyClicks(quantity, "1234567890123456");
@@ -161,11 +164,11 @@ void TestFrmGiacenza::unreadableFieldsBecomeZero()
     PriceListWorld w;
     // A damaged card may hold a stock that is not a number.
     Window s(StockRules::Adjustment::Subtract, QStringLiteral("tre"));
-    s.window.txtAggiunta->setText("1");
-    s.window.btnAggiorna->click();
-    QCOMPARE(s.window.txtGiacenza->text(), QStringLiteral("0"));
-    QCOMPARE(s.window.txtAggiunta->text(), QStringLiteral("0"));
-    QCOMPARE(s.cardStock.text(), QStringLiteral("0"));
+    s.window.findChild<QLineEdit*>("txtAggiunta")->setText("1");
+    s.window.findChild<QPushButton*>("btnAggiorna")->click();
+    QCOMPARE(s.window.findChild<QLineEdit*>("txtGiacenza")->text(), QStringLiteral("0"));
+    QCOMPARE(s.window.findChild<QLineEdit*>("txtAggiunta")->text(), QStringLiteral("0"));
+    QCOMPARE(s.cardStock, QStringLiteral("0"));
     QVERIFY(w.shown.isEmpty());
 }
 
@@ -173,12 +176,12 @@ void TestFrmGiacenza::totalTooLargeIsRefused()
 {
     PriceListWorld w;
     Window s(StockRules::Adjustment::Add, QStringLiteral("999999999999999"));
-    s.window.txtAggiunta->setText("1");
-    s.window.btnAggiorna->click();
+    s.window.findChild<QLineEdit*>("txtAggiunta")->setText("1");
+    s.window.findChild<QPushButton*>("btnAggiorna")->click();
     QCOMPARE(w.shown, QList<Shown>({{Kind::Warning, QStringLiteral("Attenzione: la giacenza risultante \u00E8 troppo "
                                                                    "grande per essere registrata nella scheda.")}}));
-    QCOMPARE(s.cardStock.text(), QStringLiteral("999999999999999"));
-    QCOMPARE(s.window.txtTotale->text(), QString());
+    QCOMPARE(s.cardStock, QStringLiteral("999999999999999"));
+    QCOMPARE(s.window.findChild<QLineEdit*>("txtTotale")->text(), QString());
     QCOMPARE(s.window.result(), int(QDialog::Rejected));
 }
 

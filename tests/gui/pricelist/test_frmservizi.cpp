@@ -2,10 +2,10 @@
 #include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
-#include "gui/platform/frmguida.h"
-#include "gui/platform/guide.h"
 #include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/frmallegacartella.h"
+#include "gui/shared/frmguida.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -61,7 +61,7 @@ private slots:
     void attachmentsInServiziMode();
     void enterRingTabOrderAndFrames();
     void hintsAndGuide();
-    void openersShowTheirCommands();
+    void commandsOpenTheirScreens();
     void closingReturnsToTheMainMenuAndShowingStartsBlank();
 };
 
@@ -455,10 +455,12 @@ void TestFrmServizi::stockAdjustmentBothWays()
     bool apply = true;
     w.onDialog = [&](QDialog* dialog) {
         auto* window = qobject_cast<TfrmGiacenza*>(dialog);
-        prepared = {window->lblAggiunta->text(), window->txtGiacenza->text(), window->txtAggiunta->text(),
-                    window->txtTotale->text()};
-        window->txtAggiunta->setText(quantity);
-        (apply ? window->btnAggiorna : window->btnChiudi)->click();
+        prepared = {
+            window->findChild<QLabel*>("lblAggiunta")->text(), window->findChild<QLineEdit*>("txtGiacenza")->text(),
+            window->findChild<QLineEdit*>("txtAggiunta")->text(), window->findChild<QLineEdit*>("txtTotale")->text()};
+        window->findChild<QLineEdit*>("txtAggiunta")->setText(quantity);
+        (apply ? window->findChild<QPushButton*>("btnAggiorna") : window->findChild<QPushButton*>("btnChiudi"))
+            ->click();
         return window->result();
     };
     card.click("btnAggiungi");
@@ -496,9 +498,9 @@ void TestFrmServizi::attachmentsInServiziMode()
     QStringList seen;
     w.onDialog = [&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        seen = {screen->lblMemory->text(), screen->txtFile02->text()};
-        screen->txtDesc01->setText("Foto");
-        screen->btnApplica->click();
+        seen = {screen->findChild<QLabel*>("lblMemory")->text(), screen->findChild<QLineEdit*>("txtFile02")->text()};
+        screen->findChild<QLineEdit*>("txtDesc01")->setText("Foto");
+        screen->findChild<QPushButton*>("btnApplica")->click();
         return screen->result();
     };
     card.click("cmdFile");
@@ -589,7 +591,7 @@ void TestFrmServizi::hintsAndGuide()
     QString title, text;
     w.onDialog = [&](QDialog* dialog) {
         auto* guide = qobject_cast<TfrmGuida*>(dialog);
-        title = guide->lblTitolo->text();
+        title = guide->findChild<QLabel*>("lblTitolo")->text();
         text = guide->guideText();
         return int(QDialog::Accepted);
     };
@@ -602,39 +604,37 @@ void TestFrmServizi::hintsAndGuide()
                                            "diverse tariffe applicate dalla lavanderia allo stesso prodotto o "
                                            "servizio nei vari periodi dell'anno."));
     QVERIFY(paragraphs[6].endsWith("esportato in un foglio di Excel."));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::PriceList), paragraphs);
+    QCOMPARE(PriceListGuide::section().paragraphs, paragraphs);
 }
 
-void TestFrmServizi::openersShowTheirCommands()
+void TestFrmServizi::commandsOpenTheirScreens()
 {
     PriceListWorld w;
     Card card;
     const QList<const char*> commands = {"cmdTrova", "cmdSottoscorta", "cmdStampa", "cmdEsporta"};
-    for (const char* name : commands)
-        QVERIFY(card.get<QToolButton>(name)->isHidden());
-
-    QStringList calls;
-    card.screen.setSearchOpener([&](TfrmServizi* opener) { calls << "trova" << opener->txtPrezzo->text(); });
-    card.screen.setLowStockListOpener([&](TfrmServizi*) { calls << "sottoscorta"; });
-    card.screen.setPrintOpener([&](TfrmServizi*) { calls << "stampa"; });
-    card.screen.setExportOpener([&](TfrmServizi*) { calls << "esporta"; });
-    for (const char* name : commands)
-        QVERIFY(!card.get<QToolButton>(name)->isHidden());
+    QString priceWhenOpened;
+    w.onDialog = [&](QDialog*) {
+        priceWhenOpened = card.text("txtPrezzo");
+        return int(QDialog::Rejected);
+    };
 
     // The field being edited is left first.
     card.get("txtPrezzo")->setFocus();
     card.get("txtPrezzo")->setText("3");
-    for (const char* name : commands)
+    for (const char* name : commands) {
+        QVERIFY(card.get<QToolButton>(name)->isVisibleTo(&card.screen));
         card.click(name);
-    QCOMPARE(calls, QStringList({"trova", "3,00", "sottoscorta", "stampa", "esporta"}));
-    card.screen.setExportOpener({});
-    QVERIFY(card.get<QToolButton>("cmdEsporta")->isHidden());
+    }
+    QCOMPARE(w.dialogsOpened,
+             QStringList({"TfrmTrovaServizi", "TfrmSottoscorta", "TfrmStampaServizi", "TfrmExpServizi"}));
+    QCOMPARE(priceWhenOpened, "3,00");
 }
 
 void TestFrmServizi::closingReturnsToTheMainMenuAndShowingStartsBlank()
 {
     PriceListWorld w;
     Card card;
+    card.screen.giveWayTo(&w.mainMenu);
     w.writeArchive({PriceListWorld::item({{F::Descrizione, "Uno"}, {F::File01, "a.txt"}})});
     card.click("cmdPrimo");
     card.click("cmdEsci");

@@ -4,9 +4,9 @@
 #include "../../core/report/pdftext.h"
 #include "core/clock.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/reportpreview.h"
 #include "gui/pricelist/frmexpservizi.h"
 #include "gui/pricelist/frmstampaservizi.h"
+#include "gui/print/reportpreview.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QAbstractItemModel>
@@ -95,7 +95,7 @@ void TestPriceListOutput::gridShowsTheArchive()
     screen.show();
     QCOMPARE(screen.objectName(), "TfrmExpServizi");
     QCOMPARE(screen.windowTitle(), " Esporta tariffario prodotti e servizi in Microsoft Excel");
-    const QAbstractItemModel* model = screen.grdRecords->model();
+    const QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->columnCount(), 15);
     QStringList headers;
@@ -126,7 +126,7 @@ void TestPriceListOutput::exportsTheGridToListinoPrezziXls()
     f.writeArchive(threeItems());
     TfrmExpServizi screen;
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Question, kQuestion}, {Kind::Question, kDone}}));
     QCOMPARE(f.opened.size(), 1);
     QVERIFY(f.opened.first().endsWith("/Listino_Prezzi.xls"));
@@ -157,7 +157,7 @@ void TestPriceListOutput::exportsTheGridToListinoPrezziXls()
     // A second run replaces the file; No to the second question leaves it written but unopened.
     f.shown.clear();
     f.answers = {true, false};
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.folder.read("Listino_Prezzi.xls"), file);
     QCOMPARE(f.opened.size(), 1);
 }
@@ -167,9 +167,9 @@ void TestPriceListOutput::emptyArchiveExportsTheHeaderOnly()
     PriceListWorld f;
     TfrmExpServizi screen;
     screen.show();
-    QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
     QVERIFY(QFile::exists(f.folder.file("Magazzino.pro")));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = f.folder.read("Listino_Prezzi.xls");
     QCOMPARE(file.count("<tr>"), 1);
     QCOMPARE(file.count("font-weight: bold;"), 14);
@@ -182,11 +182,11 @@ void TestPriceListOutput::gridEditsReachOnlyTheFile()
     const QByteArray archive = f.archive();
     TfrmExpServizi screen;
     screen.show();
-    QAbstractItemModel* model = screen.grdRecords->model();
+    QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QVERIFY(model->setData(model->index(1, screen.columnOf("colPrezzo")), " 2,50 "));
     QVERIFY(model->setData(model->index(1, screen.columnOf("colNote")), "prezzo nuovo"));
     QVERIFY(!model->setData(model->index(1, screen.columnOf("colDescrizione")), "no"));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = f.folder.read("Listino_Prezzi.xls");
     const QByteArray td = "<td style=\"text-align: left;\">";
     QVERIFY(file.contains("<tr>" + td + "Stiratura</td>" + td + "2,50</td>"));
@@ -201,14 +201,14 @@ void TestPriceListOutput::exportFailureAndNo()
     f.answer = false;
     TfrmExpServizi screen;
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Question, kQuestion}}));
     QVERIFY(!QFile::exists(f.folder.file("Listino_Prezzi.xls")));
 
     f.answer = true;
     f.shown.clear();
     QVERIFY(QDir(f.folder.path()).mkdir("Listino_Prezzi.xls"));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Question, kQuestion},
                                     {Kind::Plain, "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                                                   "Accertarsi che il file di Excel non sia già aperto."}}));
@@ -234,9 +234,10 @@ void TestPriceListOutput::itemPrintPrintsTheCardOnScreen()
         if (!window)
             return 0;
         window->show();
-        texts = {window->windowTitle(), window->btnAnteprima->text(), window->btnAnnulla->text(),
-                 window->btnStampa->text()};
-        window->btnStampa->click();
+        texts = {window->windowTitle(), window->findChild<QPushButton*>("btnAnteprima")->text(),
+                 window->findChild<QPushButton*>("btnAnnulla")->text(),
+                 window->findChild<QPushButton*>("btnStampa")->text()};
+        window->findChild<QPushButton*>("btnStampa")->click();
         closed = !window->isVisible();
         return window->result();
     });
@@ -279,10 +280,10 @@ void TestPriceListOutput::itemPrintPreviewsAndCancels()
         if (!window)
             return 0;
         window->show();
-        window->btnAnteprima->click();
+        window->findChild<QPushButton*>("btnAnteprima")->click();
         openAfterPreview = window->isVisible();
         previewed = window->sheet().pages().first().find("txtDescrizione")->text;
-        window->btnAnnulla->click();
+        window->findChild<QPushButton*>("btnAnnulla")->click();
         return window->result();
     });
     TfrmStampaServizi::printItem(nullptr, cardOnScreen());
@@ -295,7 +296,7 @@ void TestPriceListOutput::itemPrintPreviewsAndCancels()
     Dialogs::setExecHandler([](QDialog* dialog) {
         if (auto* window = qobject_cast<TfrmStampaServizi*>(dialog)) {
             window->show();
-            window->btnStampa->click();
+            window->findChild<QPushButton*>("btnStampa")->click();
         }
         return 0;
     });

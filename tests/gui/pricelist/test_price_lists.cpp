@@ -6,7 +6,6 @@
 
 #include "core/lists/archivelines.h"
 #include "core/pricelist/pricelistlines.h"
-#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/shell.h"
 #include "gui/pricelist/frmexpservizi.h"
@@ -81,11 +80,19 @@ QList<TRecServizio> sampleArchive()
     };
 }
 
-SummaryListScreen::HandOver recordInto(Chosen* chosen)
+std::function<void(const ChosenRecord&)> recordInto(Chosen* chosen)
 {
     return [chosen](const ChosenRecord& record) {
         chosen->append({record.position, TRecServizio(record.bytes).text(F::Descrizione)});
     };
+}
+
+// Opens the list modally, as the card does, and takes the record it hands back.
+void runForCard(SummaryListScreen& list, Chosen* chosen)
+{
+    list.run();
+    if (const std::optional<ChosenRecord>& record = list.chosenRecord())
+        recordInto(chosen)(*record);
 }
 
 QStringList descriptions(const QStringList& searchLines)
@@ -135,8 +142,8 @@ void TestPriceLists::lowStockListShowsLowItemsSorted()
     QCOMPARE(lines.at(2), "Marca: " + column("Dash", 28) + "  Fornitore: " + column("Detersivi Srl", 28) +
                               "  Costo: € " + column("4,2000", 10) + "  Giacenza: " + column("5", 12) +
                               "  Note: riordinare");
-    QCOMPARE(list.focusWidget(), list.txtTrova);
-    QCOMPARE(list.lstRecords->font().family(), "Courier New");
+    QCOMPARE(list.focusWidget(), list.findChild<QLineEdit*>("txtTrova"));
+    QCOMPARE(list.findChild<QListView*>("lstRecords")->font().family(), "Courier New");
     QVERIFY(!list.findChild<QLabel*>("lblMemory"));
     QVERIFY(!list.findChild<QLabel*>("lblTrovate"));
     QVERIFY(list.findChild<QLabel*>("lblRigo03")->isVisible());
@@ -182,11 +189,12 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
         chooseLine(*list, "Marca: Ariel");
         return list->result();
     });
-    TfrmSottoscorta::showForCard(nullptr, recordInto(&chosen));
+    TfrmSottoscorta lowStock;
+    runForCard(lowStock, &chosen);
     QCOMPARE(chosen, Chosen({{4, "CAMICIA donna seta"}}));
 
     TfrmSottoscorta list;
-    list.setCardTarget(recordInto(&chosen));
+    QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(chooseLine(list, "Marca: Dash"));
     QCOMPARE(chosen.last(), qMakePair(qint64(7), QString("Detersivo liquido, nuova confezione")));
@@ -203,18 +211,18 @@ void TestPriceLists::quickFindOnTheLowStockList()
     TfrmSottoscorta list;
     list.show();
     QApplication::setActiveWindow(&list);
-    list.txtTrova->setText("DASH");
-    QTest::keyClick(list.txtTrova, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), list.btnTrova);
-    list.btnTrova->click();
+    list.findChild<QLineEdit*>("txtTrova")->setText("DASH");
+    QTest::keyClick(list.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), list.findChild<QPushButton*>("btnTrova"));
+    list.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(list.panel()->selectedRow(), 2);
 
     f.writeArchive({f.item({{F::Descrizione, "Servizio"}, {F::Giacenza, "9"}, {F::Sottoscorta, "1"}})});
     TfrmSottoscorta empty;
     empty.show();
     QVERIFY(empty.lines().isEmpty());
-    empty.txtTrova->setText("x");
-    empty.btnTrova->click();
+    empty.findChild<QLineEdit*>("txtTrova")->setText("x");
+    empty.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Plain, "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
 }
 
@@ -231,7 +239,7 @@ void TestPriceLists::listsPrintWithTheirTitles()
 
     TfrmSottoscorta list;
     list.show();
-    list.btnStampa->click();
+    list.findChild<QPushButton*>("btnStampa")->click();
     QString text = pdfText(printed);
     QVERIFY(text.contains("Prodotti in esaurimento"));
     QVERIFY(text.contains("Detersivi Srl"));
@@ -240,8 +248,8 @@ void TestPriceLists::listsPrintWithTheirTitles()
     TfrmTrovaServizi search;
     search.show();
     search.criterionField("txtDescrizione")->setText("lana");
-    search.btnCerca->click();
-    search.btnStampa->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
+    search.findChild<QPushButton*>("btnStampa")->click();
     text = pdfText(printed);
     QVERIFY(text.contains("Riepilogo prodotti e servizi in listino"));
     QVERIFY(text.contains("Maglione lana"));
@@ -257,10 +265,10 @@ void TestPriceLists::searchStartsOnTheFilters()
     QApplication::setActiveWindow(&search);
     QCOMPARE(search.objectName(), "TfrmTrovaServizi");
     QCOMPARE(search.windowTitle(), " Trova prodotto o servizio in listino");
-    QVERIFY(search.panAvvio->isVisible());
-    QVERIFY(!search.panContainer->isVisible());
-    QCOMPARE(search.lblConta->text(), "0");
-    QCOMPARE(search.lblTrovate->text(), "Il presente elenco contiene 0 schede.");
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panContainer")->isVisible());
+    QCOMPARE(search.findChild<QLabel*>("lblConta")->text(), "0");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente elenco contiene 0 schede.");
     QCOMPARE(QApplication::focusWidget(), search.criterionField("txtDescrizione"));
     // Enter walks the ten filters (txtMarca after txtNote) and comes back to the first.
     QStringList walked;
@@ -317,13 +325,14 @@ void TestPriceLists::filters()
         search.criterionField(name)->setText(text);
         given += text.trimmed().isEmpty() ? 0 : 1;
     }
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     QCOMPARE(descriptions(search.lines()), found);
-    QCOMPARE(search.lblConta->text(), QString::number(given));
-    QCOMPARE(search.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
-    QVERIFY(!search.panAvvio->isVisible());
-    QVERIFY(search.panContainer->isVisible());
-    QCOMPARE(search.focusWidget(), search.txtTrova);
+    QCOMPARE(search.findChild<QLabel*>("lblConta")->text(), QString::number(given));
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(),
+             QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+    QVERIFY(!search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(search.findChild<QWidget*>("panContainer")->isVisible());
+    QCOMPARE(search.focusWidget(), search.findChild<QLineEdit*>("txtTrova"));
     QVERIFY(f.shown.isEmpty());
 }
 
@@ -337,22 +346,24 @@ void TestPriceLists::searchChoiceGoesToTheCardOnlyInItsMode()
         auto* search = qobject_cast<TfrmTrovaServizi*>(dialog);
         if (!search)
             return 0;
-        mode = search->lblMemory->text();
+        mode = search->findChild<QLabel*>("lblMemory")->text();
         search->show();
         search->criterionField("txtDescrizione")->setText("camicia");
-        search->btnCerca->click();
+        search->findChild<QPushButton*>("btnCerca")->click();
         chooseLine(*search, "Camicia uomo");
         return search->result();
     });
-    TfrmTrovaServizi::findForCard(nullptr, recordInto(&chosen));
+    TfrmTrovaServizi cardSearch;
+    cardSearch.setCaller(Caller::PriceListCard);
+    runForCard(cardSearch, &chosen);
     QCOMPARE(mode, "servizi");
     QCOMPARE(chosen, Chosen({{1, "Camicia uomo"}}));
 
     // Without the card's mode the double-click closes the screen and hands nothing over.
     TfrmTrovaServizi search;
-    search.setCardTarget(recordInto(&chosen));
+    QObject::connect(&search, &SummaryListScreen::recordChosen, recordInto(&chosen));
     search.show();
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     QVERIFY(chooseLine(search, "Maglione"));
     QVERIFY(!search.isVisible());
     QCOMPARE(chosen.size(), 1);
@@ -366,10 +377,10 @@ void TestPriceLists::searchFailureKeepsTheFilters()
     TfrmTrovaServizi search;
     search.show();
     search.criterionField("txtMarca")->setText("dash");
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Plain, kArchiveFailure}}));
-    QVERIFY(search.panAvvio->isVisible());
-    QVERIFY(!search.panContainer->isVisible());
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panContainer")->isVisible());
     QCOMPARE(search.criterionField("txtMarca")->text(), "dash");
 
     // The low-stock list says so when it cannot open the archive: an empty list would look complete.
@@ -393,7 +404,7 @@ void TestPriceLists::damagedArchiveNeverCrashes()
 
     Chosen chosen;
     TfrmSottoscorta list;
-    list.setCardTarget(recordInto(&chosen));
+    QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(list.lines().size() >= 2);
     QCOMPARE(f.shown.size(), 1);
@@ -406,12 +417,12 @@ void TestPriceLists::damagedArchiveNeverCrashes()
 
     f.shown.clear();
     TfrmTrovaServizi search;
-    search.setMemory(TfrmTrovaServizi::kCardMode);
-    search.setCardTarget(recordInto(&chosen));
+    search.setCaller(Caller::PriceListCard);
+    QObject::connect(&search, &SummaryListScreen::recordChosen, recordInto(&chosen));
     search.show();
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     QCOMPARE(search.lines().size(), 33);
-    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 33 schede.");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 33 schede.");
     QVERIFY(chooseLine(search, "Detersivo liquido"));
     QCOMPARE(chosen.last(), qMakePair(qint64(1), QString("Detersivo liquido")));
     QVERIFY(f.shown.isEmpty());
@@ -421,11 +432,12 @@ void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
 {
     PriceListWorld f;
     f.writeArchive(sampleArchive());
-    const ApplicationScreens screens;
-    auto* card = qobject_cast<TfrmServizi*>(Shell::application(Shell::Application::Listino));
-    QVERIFY(card);
+    TfrmServizi cardScreen;
+    TfrmServizi* card = &cardScreen;
     card->show();
-    for (QToolButton* command : {card->cmdTrova, card->cmdSottoscorta, card->cmdStampa, card->cmdEsporta})
+    for (QToolButton* command :
+         {card->findChild<QToolButton*>("cmdTrova"), card->findChild<QToolButton*>("cmdSottoscorta"),
+          card->findChild<QToolButton*>("cmdStampa"), card->findChild<QToolButton*>("cmdEsporta")})
         QVERIFY2(command->isVisible(), qPrintable(command->objectName()));
 
     Dialogs::setExecHandler([](QDialog* dialog) {
@@ -435,42 +447,42 @@ void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
         } else if (auto* search = qobject_cast<TfrmTrovaServizi*>(dialog)) {
             search->show();
             search->criterionField("txtTipologia")->setText("lavaggio");
-            search->btnCerca->click();
+            search->findChild<QPushButton*>("btnCerca")->click();
             chooseLine(*search, "Coperta lana");
         } else if (auto* exporter = qobject_cast<TfrmExpServizi*>(dialog)) {
             exporter->show();
-            exporter->cmdEsporta->click();
+            exporter->findChild<QToolButton*>("cmdEsporta")->click();
         } else if (auto* print = qobject_cast<TfrmStampaServizi*>(dialog)) {
             print->show();
-            print->btnStampa->click();
+            print->findChild<QPushButton*>("btnStampa")->click();
         }
         return 0;
     });
-    card->cmdSottoscorta->click();
-    QCOMPARE(card->lblPosizione->text(), "2");
-    QCOMPARE(card->txtDescrizione->text(), "Detersivo liquido");
-    QCOMPARE(card->txtCosto->text(), "4,2000");
+    card->findChild<QToolButton*>("cmdSottoscorta")->click();
+    QCOMPARE(card->findChild<QLabel*>("lblPosizione")->text(), "2");
+    QCOMPARE(card->findChild<QLineEdit*>("txtDescrizione")->text(), "Detersivo liquido");
+    QCOMPARE(card->findChild<QLineEdit*>("txtCosto")->text(), "4,2000");
 
-    card->cmdTrova->click();
-    QCOMPARE(card->lblPosizione->text(), "6");
-    QCOMPARE(card->txtDescrizione->text(), "Coperta lana merino");
-    QCOMPARE(card->txtOrdine->text(), "per telefono");
+    card->findChild<QToolButton*>("cmdTrova")->click();
+    QCOMPARE(card->findChild<QLabel*>("lblPosizione")->text(), "6");
+    QCOMPARE(card->findChild<QLineEdit*>("txtDescrizione")->text(), "Coperta lana merino");
+    QCOMPARE(card->findChild<QLineEdit*>("txtOrdine")->text(), "per telefono");
 
     // The item print takes the card as it stands on screen, saved or not.
-    card->txtNote->setText("da stampare");
+    card->findChild<QLineEdit*>("txtNote")->setText("da stampare");
     const QString printed = f.folder.file("scheda.pdf");
     Dialogs::setPrintHandler([&](QPrinter* printer) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printed);
         return true;
     });
-    card->cmdStampa->click();
+    card->findChild<QToolButton*>("cmdStampa")->click();
     const QString text = pdfText(printed);
     QVERIFY(text.contains("Coperta lana merino"));
     QVERIFY(text.contains("da stampare"));
     QVERIFY(text.contains("Scaffale B"));
 
-    card->cmdEsporta->click();
+    card->findChild<QToolButton*>("cmdEsporta")->click();
     QVERIFY(f.folder.read("Listino_Prezzi.xls").contains("<td style=\"text-align: left;\">Coperta lana merino</td>"));
     card->close();
 }

@@ -33,12 +33,13 @@ struct NoteListsWorld : TestSeams
     }
 };
 
-// Records what a list hands to the note editor.
+// Records what a list hands back to the note editor.
 struct EditorStandIn
 {
     QList<ChosenRecord> received;
-    SummaryListScreen::HandOver handOver()
+    void listenTo(SummaryListScreen& list)
     {
-        return [this](const ChosenRecord& chosen) { received.append(chosen); };
+        QObject::connect(&list, &SummaryListScreen::recordChosen,
+                         [this](const ChosenRecord& chosen) { received.append(chosen); });
     }
 };

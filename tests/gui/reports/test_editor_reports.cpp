@@ -40,6 +40,7 @@ struct EditorWithReports : NoteListsWorld
     EditorWithReports()
     {
         writeNotes(yearNotes());
+        screens.mainMenu(); // start-up makes the applications with the main menu
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->objectName() == QLatin1String("TfrmRicevute"))
                 editor = qobject_cast<TfrmRicevute*>(widget);
@@ -92,9 +93,9 @@ void TestEditorReports::searchLoadsTheNoteWithItsPosition()
     EditorWithReports world;
     QString mode;
     world.answer<TfrmTrovaRicevute>([&](TfrmTrovaRicevute& search) {
-        mode = search.lblMemory->text();
+        mode = search.findChild<QLabel*>("lblMemory")->text();
         search.criterionField("txtCliRigo01")->setText("rossi");
-        search.btnCerca->click();
+        search.findChild<QPushButton*>("btnCerca")->click();
         QVERIFY(chooseLine(search, "Nota n. 10 "));
     });
     world.click("cmdTrova");
@@ -124,11 +125,11 @@ void TestEditorReports::searchOpensAnewEachTime()
     EditorWithReports world;
     QList<bool> freshPanels;
     world.answer<TfrmTrovaRicevute>([&](TfrmTrovaRicevute& search) {
-        freshPanels.append(search.panAvvio->isVisible() && search.lines().isEmpty() &&
+        freshPanels.append(search.findChild<QWidget*>("panAvvio")->isVisible() && search.lines().isEmpty() &&
                            search.criterionField("txtNumRic")->text().isEmpty());
         search.criterionField("txtNumRic")->setText("7");
-        search.btnCerca->click();
-        search.btnChiudi->click();
+        search.findChild<QPushButton*>("btnCerca")->click();
+        search.findChild<QPushButton*>("btnChiudi")->click();
     });
     world.click("cmdTrova");
     world.click("cmdTrova");
@@ -170,8 +171,8 @@ void TestEditorReports::exportOpensOnTheEditorsYear()
     EditorWithReports world;
     int rows = -1;
     world.answer<TfrmExpRicevute>([&](TfrmExpRicevute& screen) {
-        rows = screen.grdRecords->model()->rowCount();
-        screen.cmdEsci->click();
+        rows = screen.findChild<QTableView*>("grdRecords")->model()->rowCount();
+        screen.findChild<QToolButton*>("cmdEsci")->click();
     });
     world.click("cmdEsporta");
     QCOMPARE(world.dialogsOpened, QStringList{"TfrmExpRicevute"});

@@ -1,8 +1,8 @@
 #include "notelistsfixture.h"
 
-#include "gui/platform/frmguida.h"
 #include "gui/platform/messages.h"
 #include "gui/reports/frmexpricevute.h"
+#include "gui/shared/frmguida.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QAbstractItemModel>
@@ -60,7 +60,7 @@ void TestFrmExpRicevute::gridShowsTheYearsNotes()
     screen.show();
     QCOMPARE(screen.objectName(), "TfrmExpRicevute");
     QCOMPARE(screen.windowTitle(), " Esporta archivio note di tintoria in Microsoft Excel");
-    const QAbstractItemModel* model = screen.grdRecords->model();
+    const QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->columnCount(), 26);
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), "N.");
@@ -77,7 +77,7 @@ void TestFrmExpRicevute::gridShowsTheYearsNotes()
     for (const char* name : {"colData", "colCliRigo05", "colDescrizione05", "colDescrizione14", "colTotale",
                              "colDataRitiro", "colOraRitiro", "colDaSaldare"})
         QVERIFY2(model->flags(model->index(0, screen.columnOf(name))) & Qt::ItemIsEditable, name);
-    QCOMPARE(screen.panInfo->text(), "Esportazione archivio in Microsoft Excel.");
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), "Esportazione archivio in Microsoft Excel.");
     QVERIFY(world.shown.isEmpty());
 }
 
@@ -89,7 +89,7 @@ void TestFrmExpRicevute::exportsTheNotes()
     world.folder.write("Riepilogo_Note_Tintoria.xls", "<html>vecchio anno</html>");
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(world.shown, QList<Shown>({{Kind::Question, kQuestion}, {Kind::Question, kDone}}));
     QCOMPARE(world.opened.size(), 1);
     QVERIFY(world.opened.first().endsWith("/Riepilogo_Note_Tintoria.xls"));
@@ -126,7 +126,7 @@ void TestFrmExpRicevute::exportsTheNotes()
     QCOMPARE(file.count("12,50"), 1);             // nor the amounts: only the total
 
     // A second export writes the same file again.
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(world.folder.read("Riepilogo_Note_Tintoria.xls"), file);
 }
 
@@ -137,11 +137,11 @@ void TestFrmExpRicevute::gridEditsReachOnlyTheFile()
     const QByteArray archive = world.folder.read("2015.ric");
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
-    QAbstractItemModel* model = screen.grdRecords->model();
+    QAbstractItemModel* model = screen.findChild<QTableView*>("grdRecords")->model();
     QVERIFY(model->setData(model->index(1, screen.columnOf("colDaSaldare")), "S\u00EC"));
     QVERIFY(!model->setData(model->index(1, screen.columnOf("colCliRigo01")), "Altro"));
     world.answers = {true, false};
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QVERIFY(world.opened.isEmpty());
     const QByteArray file = world.folder.read("Riepilogo_Note_Tintoria.xls");
     QCOMPARE(file.count(kCell + "S\xEC</td></tr>"), 2);
@@ -154,9 +154,9 @@ void TestFrmExpRicevute::emptyYearExportsTheHeaderOnly()
     NoteListsWorld world;
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
-    QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
     QVERIFY(QFile::exists(world.archivePath()));
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = world.folder.read("Riepilogo_Note_Tintoria.xls");
     QCOMPARE(file.count("<tr>"), 1);
     QVERIFY(file.endsWith("width=180>Saldato</td></tr></table></body></html>"));
@@ -169,7 +169,7 @@ void TestFrmExpRicevute::failureIsAPlainMessage()
     QVERIFY(QDir(world.folder.path()).mkdir("Riepilogo_Note_Tintoria.xls"));
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
-    screen.cmdEsporta->click();
+    screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(world.shown,
              QList<Shown>({{Kind::Question, kQuestion},
                            {Kind::Plain, "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi "
@@ -184,14 +184,14 @@ void TestFrmExpRicevute::guideHasItsThreeParagraphs()
     QString text;
     world.answerDialogs([&](QDialog* dialog) {
         if (auto* guide = qobject_cast<TfrmGuida*>(dialog)) {
-            title = guide->lblTitolo->text();
+            title = guide->findChild<QLabel*>("lblTitolo")->text();
             text = guide->guideText();
         }
         return int(QDialog::Rejected);
     });
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
-    screen.cmdGuida->click();
+    screen.findChild<QToolButton*>("cmdGuida")->click();
     QCOMPARE(title, "Esportazione archivio note di tintoria in Microsoft Excel.");
     const QStringList paragraphs = text.split("\r\n\r\n");
     QCOMPARE(paragraphs.size(), 3);

@@ -1,9 +1,9 @@
 #include "core/notes/incomesummary.h"
 #include "core/notes/monthlyincome.h"
-#include "gui/platform/guide.h"
 #include "gui/reports/chartstats.h"
 #include "gui/reports/frmstatistiche.h"
 #include "gui/reports/incomeguides.h"
+#include "gui/shared/guide.h"
 #include "gui/widgets/picture.h"
 #include "reportsfixture.h"
 
@@ -20,12 +20,16 @@ struct StatisticsWorld : ReportsWorld
 {
     TfrmStatistiche screen;
 
-    StatisticsWorld() { open(screen, mainMenu); }
+    StatisticsWorld()
+    {
+        screen.giveWayTo(&mainMenu);
+        open(screen, mainMenu);
+    }
 
     void openYear(const QString& year)
     {
-        screen.txtAnno->setText(year);
-        QTest::mouseClick(screen.btnApri, Qt::LeftButton);
+        screen.findChild<QLineEdit*>("txtAnno")->setText(year);
+        QTest::mouseClick(screen.findChild<QPushButton*>("btnApri"), Qt::LeftButton);
     }
 
     QStringList monthLabels() const
@@ -67,36 +71,36 @@ void TestFrmStatistiche::opensOnTheYearPanel()
     StatisticsWorld world;
     TfrmStatistiche& screen = world.screen;
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Brisella - Statistiche Incassi"));
-    QCOMPARE(screen.txtAnno->text(), QStringLiteral("2016"));
-    QCOMPARE(screen.focusWidget(), screen.txtAnno);
-    QVERIFY(screen.panAvvio->isVisible());
-    QVERIFY(!screen.panContainer->isVisible());
-    QCOMPARE(screen.txtAnno->maxLength(), 4);
-    QCOMPARE(screen.findChild<ChartStats*>(QStringLiteral("ChartStats")), screen.chartStats);
-    QCOMPARE(screen.lblApri->text(), QStringLiteral("Indicare l'anno solare e premere Apri."));
+    QCOMPARE(screen.findChild<QLineEdit*>("txtAnno")->text(), QStringLiteral("2016"));
+    QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>("txtAnno"));
+    QVERIFY(screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!screen.findChild<QWidget*>("panContainer")->isVisible());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtAnno")->maxLength(), 4);
+    QVERIFY(screen.findChild<ChartStats*>("ChartStats"));
+    QCOMPARE(screen.findChild<QLabel*>("lblApri")->text(), QStringLiteral("Indicare l'anno solare e premere Apri."));
     for (const QString& month : IncomeSummary::monthNames())
         QVERIFY(screen.findChild<QLabel*>(QStringLiteral("mem") + month)->isHidden());
 
     // Only digits go in; Enter moves to Apri and Enter there opens the year.
-    screen.txtAnno->clear();
-    QTest::keyClicks(screen.txtAnno, QStringLiteral("20x1 5"));
-    QCOMPARE(screen.txtAnno->text(), QStringLiteral("2015"));
-    QTest::keyClick(screen.txtAnno, Qt::Key_Return);
-    QCOMPARE(screen.focusWidget(), screen.btnApri);
-    QTest::keyClick(screen.btnApri, Qt::Key_Return);
-    QVERIFY(screen.panContainer->isVisible());
+    screen.findChild<QLineEdit*>("txtAnno")->clear();
+    QTest::keyClicks(screen.findChild<QLineEdit*>("txtAnno"), QStringLiteral("20x1 5"));
+    QCOMPARE(screen.findChild<QLineEdit*>("txtAnno")->text(), QStringLiteral("2015"));
+    QTest::keyClick(screen.findChild<QLineEdit*>("txtAnno"), Qt::Key_Return);
+    QCOMPARE(screen.focusWidget(), screen.findChild<QPushButton*>("btnApri"));
+    QTest::keyClick(screen.findChild<QPushButton*>("btnApri"), Qt::Key_Return);
+    QVERIFY(screen.findChild<QWidget*>("panContainer")->isVisible());
     QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
     QCOMPARE(world.monthLabels(), QStringList(12, QStringLiteral("0")));
 
     // Closing goes back to the main menu; the next opening starts again from the year panel.
-    QTest::mouseClick(screen.btnEsci, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnEsci"), Qt::LeftButton);
     QVERIFY(!screen.isVisible());
     QVERIFY(world.mainMenu.isVisible());
     ReportsWorld::open(screen, world.mainMenu);
-    QVERIFY(screen.panAvvio->isVisible());
-    QVERIFY(!screen.panContainer->isVisible());
-    QCOMPARE(screen.txtAnno->text(), QStringLiteral("2016"));
-    clickPicture(screen.imgEsci);
+    QVERIFY(screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!screen.findChild<QWidget*>("panContainer")->isVisible());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtAnno")->text(), QStringLiteral("2016"));
+    clickPicture(screen.findChild<Picture*>("imgEsci"));
     QVERIFY(world.mainMenu.isVisible());
 }
 
@@ -105,8 +109,8 @@ void TestFrmStatistiche::yearMustHaveFourCharacters()
     StatisticsWorld world;
     world.openYear(QStringLiteral("201"));
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning, kFourDigits}}));
-    QCOMPARE(world.screen.focusWidget(), world.screen.txtAnno);
-    QVERIFY(world.screen.panAvvio->isVisible());
+    QCOMPARE(world.screen.focusWidget(), world.screen.findChild<QLineEdit*>("txtAnno"));
+    QVERIFY(world.screen.findChild<QWidget*>("panAvvio")->isVisible());
     QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("201.ric"))));
 }
 
@@ -120,24 +124,25 @@ void TestFrmStatistiche::monthSumsMakeTheChart()
     world.openYear(QStringLiteral("2015"));
     TfrmStatistiche& screen = world.screen;
     QVERIFY(world.shown.isEmpty());
-    QVERIFY(screen.panContainer->isVisible());
-    QVERIFY(!screen.panAvvio->isVisible());
-    QCOMPARE(screen.lblTitolo->text(),
+    QVERIFY(screen.findChild<QWidget*>("panContainer")->isVisible());
+    QVERIFY(!screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QCOMPARE(screen.findChild<QLabel*>("lblTitolo")->text(),
              QStringLiteral("Rappresentazione grafica degli incassi percepiti nell'anno 2015."));
-    QCOMPARE(screen.lblFile->text(), world.folder.file(QStringLiteral("2015.ric")));
+    QCOMPARE(screen.findChild<QLabel*>("lblFile")->text(), world.folder.file(QStringLiteral("2015.ric")));
     QStringList expected = zerosBut(5, QStringLiteral("20"));
     expected[10] = QStringLiteral("10");
     QCOMPARE(world.monthLabels(), expected);
-    const ChartData& chart = screen.chartStats->data();
+    const ChartData& chart = screen.findChild<ChartStats*>("ChartStats")->data();
     QCOMPARE(chart.points.size(), 12);
     QCOMPARE(chart.points.at(4).value, 20.0);
     QCOMPARE(chart.points.at(4).colour.rgba(), QRgb(0xFFC0DCC0));
-    QCOMPARE(screen.chartStats->kind(), ChartKind::Bars);
+    QCOMPARE(screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Bars);
     QCOMPARE(chart.subtitle, QStringLiteral("Anno 2015"));
 
     // What the screen shows: May's bar in its colour.
-    const QImage shot = screen.chartStats->grab().toImage();
-    const ChartGeometry geometry(chart, ChartKind::Bars, QRectF(screen.chartStats->rect()), shot.logicalDpiY());
+    const QImage shot = screen.findChild<ChartStats*>("ChartStats")->grab().toImage();
+    const ChartGeometry geometry(chart, ChartKind::Bars, QRectF(screen.findChild<ChartStats*>("ChartStats")->rect()),
+                                 shot.logicalDpiY());
     QCOMPARE(shot.pixel(geometry.barFront(4).center().toPoint()), QRgb(0xFFC0DCC0));
 }
 
@@ -149,18 +154,18 @@ void TestFrmStatistiche::chartKindStaysAcrossYears()
     auto* pie = world.screen.findChild<QPushButton*>(QStringLiteral("btnTorta"));
     // The button of the kind on screen is the pressed one.
     QVERIFY(bars->isChecked() && !pie->isChecked());
-    QTest::mouseClick(world.screen.btnTorta, Qt::LeftButton);
-    QCOMPARE(world.screen.chartStats->kind(), ChartKind::Pie);
+    QTest::mouseClick(pie, Qt::LeftButton);
+    QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Pie);
     QVERIFY(pie->isChecked() && !bars->isChecked());
     // Another year, even after leaving the screen, keeps the pie.
     world.screen.close();
     ReportsWorld::open(world.screen, world.mainMenu);
-    QVERIFY(world.screen.chartStats->data().points.isEmpty());
+    QVERIFY(world.screen.findChild<ChartStats*>("ChartStats")->data().points.isEmpty());
     world.openYear(QStringLiteral("2014"));
-    QCOMPARE(world.screen.chartStats->kind(), ChartKind::Pie);
+    QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Pie);
     QVERIFY(pie->isChecked());
-    QTest::mouseClick(world.screen.btnBarre, Qt::LeftButton);
-    QCOMPARE(world.screen.chartStats->kind(), ChartKind::Bars);
+    QTest::mouseClick(bars, Qt::LeftButton);
+    QCOMPARE(world.screen.findChild<ChartStats*>("ChartStats")->kind(), ChartKind::Bars);
     QVERIFY(bars->isChecked() && !pie->isChecked());
 }
 
@@ -177,8 +182,8 @@ void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
     QCOMPARE(world.shown.size(), 1);
     QCOMPARE(world.shown.first().kind, Messages::Kind::Error);
     QVERIFY(world.shown.first().text.contains(QStringLiteral("posizione 2 dell'archivio 2014.ric")));
-    QVERIFY(world.screen.panAvvio->isVisible());
-    QVERIFY(!world.screen.panContainer->isVisible());
+    QVERIFY(world.screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!world.screen.findChild<QWidget*>("panContainer")->isVisible());
 
     // An archive that cannot be opened at all.
     QVERIFY(QDir(world.folder.path()).mkdir(QStringLiteral("2013.ric")));
@@ -186,8 +191,8 @@ void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
     QCOMPARE(world.shown.size(), 2);
     QVERIFY(world.shown.last().text.startsWith(
         QStringLiteral("Attenzione: impossibile leggere l'archivio delle note di tintoria 2013.ric.")));
-    QVERIFY(world.screen.panAvvio->isVisible());
-    QVERIFY(world.screen.chartStats->data().points.isEmpty());
+    QVERIFY(world.screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(world.screen.findChild<ChartStats*>("ChartStats")->data().points.isEmpty());
 }
 
 void TestFrmStatistiche::printing_data()
@@ -210,7 +215,7 @@ void TestFrmStatistiche::printing()
     StatisticsWorld world;
     world.writeYear(QStringLiteral("2015"), {{"1", "03/05/2015", "12,40"}});
     world.openYear(QStringLiteral("2015"));
-    QTest::mouseClick(world.screen.btnTorta, Qt::LeftButton);
+    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnTorta"), Qt::LeftButton);
 
     QString inputTitle, inputPrompt, inputDefault;
     Dialogs::setInputHandler([&](const QString& title, const QString& prompt, QString* value) {
@@ -231,7 +236,7 @@ void TestFrmStatistiche::printing()
         printer->setCopyCount(2); // the user asks for two copies in the dialog
         return true;
     });
-    QTest::mouseClick(world.screen.btnStampa, Qt::LeftButton);
+    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Question, kPrintQuestion}}));
     QCOMPARE(inputTitle, QStringLiteral("Numero copie da stampare"));
     QCOMPARE(inputPrompt, QStringLiteral("Copie:"));
@@ -266,15 +271,15 @@ void TestFrmStatistiche::printingCanBeStopped()
         return true;
     });
     world.answer = false;
-    QTest::mouseClick(world.screen.btnStampa, Qt::LeftButton);
+    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(inputs, 0);
     world.answer = true;
-    QTest::mouseClick(world.screen.btnStampa, Qt::LeftButton);
+    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(inputs, 1);
     QCOMPARE(dialogs, 0);
     // No copy left in the dialog: no page at all.
     giveCopies = true;
-    QTest::mouseClick(world.screen.btnStampa, Qt::LeftButton);
+    QTest::mouseClick(world.screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(dialogs, 1);
     QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("none.pdf"))));
     QCOMPARE(world.shown.size(), 3);
@@ -285,22 +290,24 @@ void TestFrmStatistiche::hintsAndGuide()
     StatisticsWorld world;
     world.openYear(QStringLiteral("2015"));
     TfrmStatistiche& screen = world.screen;
-    QCOMPARE(screen.panInfo->text(), QStringLiteral("Grafico statistico degli incassi annuali."));
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), QStringLiteral("Grafico statistico degli incassi annuali."));
     const QList<QPair<QWidget*, QString>> hints = {
-        {screen.btnBarre, "Visualizza le statistiche degli incassi percepiti sotto forma di grafico a barre "
-                          "tridimensionali."},
-        {screen.btnTorta, "Visualizza le statistiche degli incassi percepiti sotto forma di grafico a torta "
-                          "tridimensionale."},
-        {screen.btnStampa, "Stampa il grafico corrente."},
-        {screen.btnEsci, "Esci da questo ambiente di lavoro."},
-        {screen.cmdGuida, "Visualizza la pagina della guida sensibile al contesto."}};
+        {screen.findChild<QPushButton*>("btnBarre"),
+         "Visualizza le statistiche degli incassi percepiti sotto forma di grafico a barre "
+         "tridimensionali."},
+        {screen.findChild<QPushButton*>("btnTorta"),
+         "Visualizza le statistiche degli incassi percepiti sotto forma di grafico a torta "
+         "tridimensionale."},
+        {screen.findChild<QPushButton*>("btnStampa"), "Stampa il grafico corrente."},
+        {screen.findChild<QPushButton*>("btnEsci"), "Esci da questo ambiente di lavoro."},
+        {screen.findChild<Picture*>("cmdGuida"), "Visualizza la pagina della guida sensibile al contesto."}};
     for (const auto& [command, hint] : hints) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(command, &enter);
-        QCOMPARE(screen.panInfo->text(), hint);
+        QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), hint);
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(screen.chartStats, &move);
-        QCOMPARE(screen.panInfo->text(), QString());
+        QApplication::sendEvent(screen.findChild<ChartStats*>("ChartStats"), &move);
+        QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), QString());
     }
 
     QString guideTitle;
@@ -308,10 +315,10 @@ void TestFrmStatistiche::hintsAndGuide()
         guideTitle = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
         return 0;
     };
-    clickPicture(screen.cmdGuida);
+    clickPicture(screen.findChild<Picture*>("cmdGuida"));
     QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmGuida")});
     QCOMPARE(guideTitle, QStringLiteral("Applicazione Statistiche Incassi"));
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Statistics), IncomeGuides::statisticsParagraphs());
+    QCOMPARE(IncomeGuides::statisticsSection().paragraphs, IncomeGuides::statisticsParagraphs());
     QCOMPARE(IncomeGuides::statisticsParagraphs().size(), 4);
 }
 

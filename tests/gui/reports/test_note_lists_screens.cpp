@@ -54,7 +54,7 @@ QStringList searchFor(TfrmTrovaRicevute& search, const QList<QPair<QString, QStr
 {
     for (const auto& [name, text] : criteria)
         search.criterionField(name)->setText(text);
-    search.btnCerca->click();
+    search.findChild<QPushButton*>("btnCerca")->click();
     return numbersListed(search);
 }
 
@@ -83,15 +83,15 @@ void TestNoteListScreens::searchStartsOnTheCriteria()
 {
     NoteListsWorld world;
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(TfrmTrovaRicevute::kNoteEditorMode);
+    search.setCaller(Caller::NoteEditor);
     search.show();
     QApplication::setActiveWindow(&search);
     QCOMPARE(search.objectName(), "TfrmTrovaRicevute");
     QCOMPARE(search.windowTitle(), " Trova note di tintoria in archivio");
-    QVERIFY(search.panAvvio->isVisible());
-    QVERIFY(!search.panContainer->isVisible());
-    QVERIFY(!search.lblMemory->isVisible());
-    QCOMPARE(search.lblMemory->text(), "ricevute");
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panContainer")->isVisible());
+    QVERIFY(!search.findChild<QLabel*>("lblMemory")->isVisible());
+    QCOMPARE(search.findChild<QLabel*>("lblMemory")->text(), "ricevute");
     QCOMPARE(search.focusWidget(), search.criterionField("txtNumRic"));
 
     const QStringList captions = {"Nota di tintoria n.",
@@ -105,7 +105,7 @@ void TestNoteListScreens::searchStartsOnTheCriteria()
                                   "Descrizione servizio fornito 3:",
                                   "Descrizione servizio fornito 4:"};
     QStringList shownCaptions;
-    for (QLabel* label : search.panAvvio->findChildren<QLabel*>()) {
+    for (QLabel* label : search.findChild<QWidget*>("panAvvio")->findChildren<QLabel*>()) {
         if (captions.contains(label->text()))
             shownCaptions.append(label->text());
     }
@@ -123,7 +123,7 @@ void TestNoteListScreens::searchStartsOnTheCriteria()
         field = search.criterionField(kCriteria.at(step % kCriteria.size()));
     }
     QCOMPARE(QApplication::focusWidget(), search.criterionField("txtNumRic"));
-    QCOMPARE(search.lblTrovate->text(), "Il presente elenco contiene 0 schede.");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente elenco contiene 0 schede.");
 }
 
 void TestNoteListScreens::searchListsMatchingNotesInFileOrder()
@@ -133,26 +133,26 @@ void TestNoteListScreens::searchListsMatchingNotesInFileOrder()
     TfrmTrovaRicevute search(world.archivePath());
     search.show();
     QCOMPARE(searchFor(search, {{"txtCliRigo01", "ross"}, {"txtDescrizione02", "   "}}), QStringList({"2", "10", "1"}));
-    QCOMPARE(search.lblConta->text(), "1");
-    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 3 schede.");
-    QVERIFY(search.panContainer->isVisible());
-    QVERIFY(!search.panAvvio->isVisible());
-    QCOMPARE(search.focusWidget(), search.txtTrova);
+    QCOMPARE(search.findChild<QLabel*>("lblConta")->text(), "1");
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 3 schede.");
+    QVERIFY(search.findChild<QWidget*>("panContainer")->isVisible());
+    QVERIFY(!search.findChild<QWidget*>("panAvvio")->isVisible());
+    QCOMPARE(search.focusWidget(), search.findChild<QLineEdit*>("txtTrova"));
     QCOMPARE(search.lines().first(), NoteLists::searchLine().build(record(sampleNotes().first())));
     QVERIFY(world.shown.isEmpty());
 
     TfrmTrovaRicevute all(world.archivePath());
     all.show();
     QCOMPARE(searchFor(all, {}), QStringList({"2", "10", "1", "5", "7"}));
-    QCOMPARE(all.lblTrovate->text(), "Il presente riepilogo contiene 5 schede.");
+    QCOMPARE(all.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 5 schede.");
 
     // Quick find walks the matches, round and round.
-    all.txtTrova->setText("GIACCA");
-    all.btnTrova->click();
+    all.findChild<QLineEdit*>("txtTrova")->setText("GIACCA");
+    all.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(all.panel()->selectedRow(), 0);
-    all.btnTrova->click();
+    all.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(all.panel()->selectedRow(), 4);
-    all.btnTrova->click();
+    all.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(all.panel()->selectedRow(), 0);
 }
 
@@ -164,8 +164,8 @@ void TestNoteListScreens::searchOfAnEmptyYear()
     QCOMPARE(searchFor(search, {{"txtNumRic", "1"}}), QStringList());
     QVERIFY(QFile::exists(world.archivePath())); // the year's archive is created empty
     QCOMPARE(world.folder.read("2015.ric").size(), 0);
-    QCOMPARE(search.lblTrovate->text(), "Il presente riepilogo contiene 0 schede.");
-    search.btnTrova->click();
+    QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 0 schede.");
+    search.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(world.shown, QList<Shown>({{Kind::Plain, kEmptyListMessage}}));
 }
 
@@ -188,8 +188,8 @@ void TestNoteListScreens::searchHandsTheNoteOnlyToTheEditor()
     world.writeNotes(sampleNotes());
     EditorStandIn editor;
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(mode);
-    search.setNoteEditor(editor.handOver());
+    search.findChild<QLabel*>("lblMemory")->setText(mode);
+    editor.listenTo(search);
     search.show();
     searchFor(search, {{"txtDescrizione01", "giacca"}});
     QVERIFY(chooseLine(search, "Nota n. 7 "));
@@ -209,14 +209,14 @@ void TestNoteListScreens::unpaidListIsSortedAndHandsTheNoteOver()
     world.writeNotes(sampleNotes());
     EditorStandIn editor;
     TfrmDaSaldare list(world.archivePath());
-    list.setNoteEditor(editor.handOver());
+    editor.listenTo(list);
     list.show();
     QCOMPARE(list.objectName(), "TfrmDaSaldare");
     QCOMPARE(list.windowTitle(), " Riepilogo conti non ancora saldati");
     QVERIFY(!list.findChild<QWidget*>("panAvvio"));
     QCOMPARE(numbersListed(list), QStringList({"1", "10", "2", "7"}));
     QCOMPARE(list.lines().at(2), NoteLists::dueLine().build(record(sampleNotes().first())));
-    QCOMPARE(list.focusWidget(), list.txtTrova);
+    QCOMPARE(list.focusWidget(), list.findChild<QLineEdit*>("txtTrova"));
     QVERIFY(world.shown.isEmpty());
 
     QVERIFY(chooseLine(list, "Nota n. 10 "));
@@ -230,8 +230,8 @@ void TestNoteListScreens::unpaidListIsSortedAndHandsTheNoteOver()
     TfrmDaSaldare none(world.archivePath());
     none.show();
     QVERIFY(none.lines().isEmpty());
-    none.txtTrova->setText("x");
-    none.btnTrova->click();
+    none.findChild<QLineEdit*>("txtTrova")->setText("x");
+    none.findChild<QPushButton*>("btnTrova")->click();
     QCOMPARE(world.shown, QList<Shown>({{Kind::Plain, kEmptyListMessage}}));
 }
 
@@ -250,7 +250,7 @@ void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
             list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
         else
             list = std::make_unique<TfrmDaSaldare>(world.archivePath());
-        list->setNoteEditor(editor.handOver());
+        editor.listenTo(*list);
         list->show();
         QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
         QVERIFY(chooseLine(*list, "Nota n. 3 "));
@@ -311,7 +311,7 @@ void TestNoteListScreens::listsSayWhenTheArchiveCannotBeRead()
     search.show();
     searchFor(search, {{"txtCliRigo01", "rossi"}});
     QCOMPARE(world.shown, QList<Shown>({{Kind::Plain, kArchiveFailureMessage}}));
-    QVERIFY(search.panAvvio->isVisible());
+    QVERIFY(search.findChild<QWidget*>("panAvvio")->isVisible());
     QCOMPARE(search.criterionField("txtCliRigo01")->text(), "rossi");
 
     world.shown.clear();
@@ -338,7 +338,7 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
     TfrmTrovaRicevute search(world.archivePath());
     search.show();
     searchFor(search, {{"txtCliRigo01", "rossi"}});
-    search.btnStampa->click();
+    search.findChild<QPushButton*>("btnStampa")->click();
     QString text = printedText();
     QVERIFY(text.contains("Riepilogo note di tintoria emesse"));
     QVERIFY(text.contains("Nota n. 10"));
@@ -347,7 +347,7 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
 
     TfrmDaSaldare unpaid(world.archivePath());
     unpaid.show();
-    unpaid.btnStampa->click();
+    unpaid.findChild<QPushButton*>("btnStampa")->click();
     text = printedText();
     QVERIFY(text.contains("Riepilogo conti non ancora saldati"));
     QVERIFY(text.contains("Verdi Luca"));
@@ -355,7 +355,7 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
 
     TfrmScadutiNonSaldati overdue(world.archivePath());
     overdue.show();
-    overdue.btnStampa->click();
+    overdue.findChild<QPushButton*>("btnStampa")->click();
     text = printedText();
     QVERIFY(text.contains("Riepilogo conti non ancora saldati oltre scadenza"));
     QVERIFY(!text.contains("Verdi Luca"));
@@ -376,9 +376,9 @@ void TestNoteListScreens::damagedArchiveNeverCrashes()
     world.append(record(notes.at(1)).bytes().left(1000));     // a partial last record
 
     TfrmTrovaRicevute search(world.archivePath());
-    search.setMemory(TfrmTrovaRicevute::kNoteEditorMode);
+    search.setCaller(Caller::NoteEditor);
     EditorStandIn editor;
-    search.setNoteEditor(editor.handOver());
+    editor.listenTo(search);
     search.show();
     QCOMPARE(searchFor(search, {}).size(), 36); // every whole record
     for (const QString& line : search.lines())

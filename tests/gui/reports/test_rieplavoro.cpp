@@ -1,9 +1,9 @@
 #include "core/store/records.h"
 #include "gui/customers/frmtrovaclienti.h"
-#include "gui/platform/guide.h"
 #include "gui/reports/frmmenurieplavoro.h"
 #include "gui/reports/frmrieplavoro.h"
 #include "gui/reports/incomeguides.h"
+#include "gui/shared/guide.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
@@ -27,6 +27,9 @@ struct SummaryWorld : ReportsWorld
 
     SummaryWorld()
     {
+        entry.giveWayTo(&mainMenu);
+        entry.setCustomerSearch(
+            [](QWidget* parent) { return TfrmTrovaClienti::choose(parent, Caller::IncomeSummary); });
         open(entry, mainMenu);
         onDialog = [this](QDialog* dialog) {
             auto* summary = qobject_cast<TfrmRiepLavoro*>(dialog);
@@ -34,10 +37,10 @@ struct SummaryWorld : ReportsWorld
                 return otherDialog ? otherDialog(dialog) : 0;
             summary->show();
             lines = summary->lines();
-            total = summary->lblTotCosti->text();
-            customer = summary->titTipologia->text();
-            interval = summary->lblIntervallo->text();
-            count = summary->lblConta->text();
+            total = summary->findChild<QLabel*>("lblTotCosti")->text();
+            customer = summary->findChild<QLabel*>("titTipologia")->text();
+            interval = summary->findChild<QLabel*>("lblIntervallo")->text();
+            count = summary->findChild<QLabel*>("lblConta")->text();
             if (whileOpen)
                 whileOpen(*summary);
             return 0;
@@ -49,13 +52,13 @@ struct SummaryWorld : ReportsWorld
     void ask(const QString& year, const QString& from, const QString& fromMonth, const QString& to,
              const QString& toMonth, const QString& customerFilter = {})
     {
-        entry.txtAnno->setText(year);
-        entry.txtCliente->setText(customerFilter);
-        choose(entry.txtGiornoInizio, from);
-        choose(entry.txtMeseInizio, fromMonth);
-        choose(entry.txtGiornoFine, to);
-        choose(entry.txtMeseFine, toMonth);
-        QTest::mouseClick(entry.btnVisualizza, Qt::LeftButton);
+        entry.findChild<QLineEdit*>("txtAnno")->setText(year);
+        entry.findChild<QLineEdit*>("txtCliente")->setText(customerFilter);
+        choose(entry.findChild<QComboBox*>("txtGiornoInizio"), from);
+        choose(entry.findChild<QComboBox*>("txtMeseInizio"), fromMonth);
+        choose(entry.findChild<QComboBox*>("txtGiornoFine"), to);
+        choose(entry.findChild<QComboBox*>("txtMeseFine"), toMonth);
+        QTest::mouseClick(entry.findChild<QPushButton*>("btnVisualizza"), Qt::LeftButton);
     }
 };
 
@@ -85,38 +88,38 @@ void TestRiepLavoro::entryScreenStartsEmpty()
     SummaryWorld world;
     TfrmMenuRiepLavoro& entry = world.entry;
     QCOMPARE(entry.windowTitle(), QStringLiteral(" Brisella - Riepilogo Incassi"));
-    QCOMPARE(entry.txtAnno->text(), QStringLiteral("2016"));
-    QCOMPARE(entry.lblAnnoInizio->text(), QStringLiteral("2016"));
-    QCOMPARE(entry.lblAnnoFine->text(), QStringLiteral("2016"));
-    QCOMPARE(entry.focusWidget(), entry.txtCliente);
-    QCOMPARE(entry.txtCliente->maxLength(), 120);
-    QCOMPARE(entry.txtAnno->maxLength(), 4);
-    QCOMPARE(entry.txtGiornoInizio->count(), 31);
-    QCOMPARE(entry.txtMeseFine->itemText(11), QStringLiteral("Dicembre"));
-    QCOMPARE(entry.grpDataInizio->title(), QStringLiteral(" Data inizio intervallo: "));
-    QCOMPARE(entry.grpDataFine->title(), QStringLiteral(" Data fine intervallo: "));
-    QVERIFY(entry.lblAttendere->isHidden());
+    QCOMPARE(entry.findChild<QLineEdit*>("txtAnno")->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.findChild<QLabel*>("lblAnnoInizio")->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.findChild<QLabel*>("lblAnnoFine")->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.focusWidget(), entry.findChild<QLineEdit*>("txtCliente"));
+    QCOMPARE(entry.findChild<QLineEdit*>("txtCliente")->maxLength(), 120);
+    QCOMPARE(entry.findChild<QLineEdit*>("txtAnno")->maxLength(), 4);
+    QCOMPARE(entry.findChild<QComboBox*>("txtGiornoInizio")->count(), 31);
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseFine")->itemText(11), QStringLiteral("Dicembre"));
+    QCOMPARE(entry.findChild<QGroupBox*>("grpDataInizio")->title(), QStringLiteral(" Data inizio intervallo: "));
+    QCOMPARE(entry.findChild<QGroupBox*>("grpDataFine")->title(), QStringLiteral(" Data fine intervallo: "));
+    QVERIFY(entry.findChild<QLabel*>("lblAttendere")->isHidden());
 
     // The year labels follow the year as it is typed; only digits go in.
-    entry.txtAnno->clear();
-    QTest::keyClicks(entry.txtAnno, QStringLiteral("20a15"));
-    QCOMPARE(entry.lblAnnoInizio->text(), QStringLiteral("2015"));
-    QCOMPARE(entry.lblAnnoFine->text(), QStringLiteral("2015"));
+    entry.findChild<QLineEdit*>("txtAnno")->clear();
+    QTest::keyClicks(entry.findChild<QLineEdit*>("txtAnno"), QStringLiteral("20a15"));
+    QCOMPARE(entry.findChild<QLabel*>("lblAnnoInizio")->text(), QStringLiteral("2015"));
+    QCOMPARE(entry.findChild<QLabel*>("lblAnnoFine")->text(), QStringLiteral("2015"));
 
     // Values stay while a summary is open and after it; closing and reopening empties them.
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
               QStringLiteral("Dicembre"), QStringLiteral("rossi"));
     QCOMPARE(world.dialogsOpened, QList<QString>{QStringLiteral("TfrmRiepLavoro")});
-    QCOMPARE(entry.txtCliente->text(), QStringLiteral("rossi"));
-    QCOMPARE(entry.txtMeseFine->currentText(), QStringLiteral("Dicembre"));
-    QVERIFY(entry.lblAttendere->isHidden());
+    QCOMPARE(entry.findChild<QLineEdit*>("txtCliente")->text(), QStringLiteral("rossi"));
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseFine")->currentText(), QStringLiteral("Dicembre"));
+    QVERIFY(entry.findChild<QLabel*>("lblAttendere")->isHidden());
     entry.close();
     QVERIFY(world.mainMenu.isVisible());
     ReportsWorld::open(entry, world.mainMenu);
-    QCOMPARE(entry.txtCliente->text(), QString());
-    QCOMPARE(entry.txtMeseFine->currentText(), QString());
-    QCOMPARE(entry.txtMeseFine->currentIndex(), -1);
-    QCOMPARE(entry.txtAnno->text(), QStringLiteral("2016"));
+    QCOMPARE(entry.findChild<QLineEdit*>("txtCliente")->text(), QString());
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseFine")->currentText(), QString());
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseFine")->currentIndex(), -1);
+    QCOMPARE(entry.findChild<QLineEdit*>("txtAnno")->text(), QStringLiteral("2016"));
 }
 
 void TestRiepLavoro::checksStopAtTheFirstProblem()
@@ -127,12 +130,12 @@ void TestRiepLavoro::checksStopAtTheFirstProblem()
     QCOMPARE(world.lastShown(),
              (Shown{Messages::Kind::Warning,
                     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")}));
-    QCOMPARE(entry.focusWidget(), entry.txtAnno);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QLineEdit*>("txtAnno"));
 
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QString(), QString(), QString());
     QCOMPARE(world.lastShown().text,
              QStringLiteral("Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."));
-    QCOMPARE(entry.focusWidget(), entry.txtMeseInizio);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QComboBox*>("txtMeseInizio"));
 
     world.ask(QStringLiteral("2015"), QStringLiteral("31"), QStringLiteral("Aprile"), QStringLiteral("01"),
               QStringLiteral("Maggio"));
@@ -140,17 +143,17 @@ void TestRiepLavoro::checksStopAtTheFirstProblem()
              (Shown{Messages::Kind::Plain, QStringLiteral("Attenzione: la data 31/04/2015 di inizio intervallo non "
                                                           "esiste.\n\r\n\rPer poter visualizzare il riepilogo \u00E8 "
                                                           "necessario indicare una data valida.")}));
-    QCOMPARE(entry.focusWidget(), entry.txtGiornoInizio);
-    QCOMPARE(entry.lblDataInizio->text(), QStringLiteral("31/04/2015"));
-    QCOMPARE(entry.lblDataFine->text(), QString());
+    QCOMPARE(entry.focusWidget(), entry.findChild<QComboBox*>("txtGiornoInizio"));
+    QCOMPARE(entry.findChild<QLabel*>("lblDataInizio")->text(), QStringLiteral("31/04/2015"));
+    QCOMPARE(entry.findChild<QLabel*>("lblDataFine")->text(), QString());
 
-    entry.txtMeseFine->setFocus();
+    entry.findChild<QComboBox*>("txtMeseFine")->setFocus();
     world.ask(QStringLiteral("2015"), QStringLiteral("10"), QStringLiteral("Maggio"), QStringLiteral("01"),
               QStringLiteral("Maggio"));
     QVERIFY(world.lastShown().text.startsWith(
         QStringLiteral("Attenzione: la data di fine intervallo (01/05/2015) non pu\u00F2 essere anteriore a quella di "
                        "inizio intervallo (10/05/2015).")));
-    QVERIFY(entry.lblAttendere->isHidden());
+    QVERIFY(entry.findChild<QLabel*>("lblAttendere")->isHidden());
     QVERIFY(world.dialogsOpened.isEmpty());
     QCOMPARE(world.shown.size(), 4);
     QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
@@ -160,7 +163,7 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
 {
     SummaryWorld world;
     TfrmMenuRiepLavoro& entry = world.entry;
-    QComboBox* day = entry.txtGiornoInizio;
+    QComboBox* day = entry.findChild<QComboBox*>("txtGiornoInizio");
     day->setFocus();
     QTest::keyClicks(day, QStringLiteral("1x"));
     QCOMPARE(day->currentText(), QString());
@@ -176,14 +179,14 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
 
     // Enter walks the chain to the button, which shows the summary.
     QTest::keyClick(day, Qt::Key_Return);
-    QCOMPARE(entry.focusWidget(), entry.txtMeseInizio);
-    QTest::keyClick(entry.txtMeseInizio, Qt::Key_Return);
-    QCOMPARE(entry.focusWidget(), entry.txtGiornoFine);
-    QTest::keyClick(entry.txtGiornoFine, Qt::Key_Return);
-    QCOMPARE(entry.focusWidget(), entry.txtMeseFine);
-    QTest::keyClick(entry.txtMeseFine, Qt::Key_Return);
-    QCOMPARE(entry.focusWidget(), entry.btnVisualizza);
-    QTest::keyClick(entry.btnVisualizza, Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QComboBox*>("txtMeseInizio"));
+    QTest::keyClick(entry.findChild<QComboBox*>("txtMeseInizio"), Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QComboBox*>("txtGiornoFine"));
+    QTest::keyClick(entry.findChild<QComboBox*>("txtGiornoFine"), Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QComboBox*>("txtMeseFine"));
+    QTest::keyClick(entry.findChild<QComboBox*>("txtMeseFine"), Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QPushButton*>("btnVisualizza"));
+    QTest::keyClick(entry.findChild<QPushButton*>("btnVisualizza"), Qt::Key_Return);
     QCOMPARE(world.lastShown().text,
              QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a "
                             "cascata."));
@@ -191,20 +194,20 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
 
     // A text that is not in the list is emptied when the box is left.
     day->setEditText(QStringLiteral("45"));
-    entry.txtMeseInizio->setEditText(QStringLiteral(" MARZO "));
-    entry.txtMeseInizio->setFocus();
+    entry.findChild<QComboBox*>("txtMeseInizio")->setEditText(QStringLiteral(" MARZO "));
+    entry.findChild<QComboBox*>("txtMeseInizio")->setFocus();
     QCOMPARE(day->currentText(), QString());
-    entry.txtGiornoFine->setFocus();
-    QCOMPARE(entry.txtMeseInizio->currentText(), QStringLiteral(" MARZO "));
-    entry.txtMeseInizio->setEditText(QStringLiteral("Marz"));
-    entry.txtMeseInizio->setFocus();
-    entry.txtGiornoFine->setFocus();
-    QCOMPARE(entry.txtMeseInizio->currentText(), QString());
+    entry.findChild<QComboBox*>("txtGiornoFine")->setFocus();
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseInizio")->currentText(), QStringLiteral(" MARZO "));
+    entry.findChild<QComboBox*>("txtMeseInizio")->setEditText(QStringLiteral("Marz"));
+    entry.findChild<QComboBox*>("txtMeseInizio")->setFocus();
+    entry.findChild<QComboBox*>("txtGiornoFine")->setFocus();
+    QCOMPARE(entry.findChild<QComboBox*>("txtMeseInizio")->currentText(), QString());
 
     // The year and the customer take Enter too.
-    QTest::keyClick(entry.txtAnno, Qt::Key_Return);
-    QCOMPARE(entry.focusWidget(), entry.txtCliente);
-    QTest::keyClick(entry.txtCliente, Qt::Key_Return);
+    QTest::keyClick(entry.findChild<QLineEdit*>("txtAnno"), Qt::Key_Return);
+    QCOMPARE(entry.focusWidget(), entry.findChild<QLineEdit*>("txtCliente"));
+    QTest::keyClick(entry.findChild<QLineEdit*>("txtCliente"), Qt::Key_Return);
     QCOMPARE(entry.focusWidget(), day);
 }
 
@@ -217,16 +220,16 @@ void TestRiepLavoro::customerFromTheRegistry()
     QString mode;
     world.otherDialog = [&](QDialog* dialog) {
         auto* search = qobject_cast<TfrmTrovaClienti*>(dialog);
-        mode = search->lblMemory->text();
+        mode = search->findChild<QLabel*>("lblMemory")->text();
         search->show();
         search->search();
         search->panel()->selectRow(0);
         search->openChosenLine();
         return 1;
     };
-    QTest::mouseClick(world.entry.impCliente, Qt::LeftButton);
+    QTest::mouseClick(world.entry.findChild<PictureButton*>("impCliente"), Qt::LeftButton);
     QCOMPARE(mode, QStringLiteral("riepilogo"));
-    QCOMPARE(world.entry.txtCliente->text(), QStringLiteral("Bianchi Luca"));
+    QCOMPARE(world.entry.findChild<QLineEdit*>("txtCliente")->text(), QStringLiteral("Bianchi Luca"));
 }
 
 void TestRiepLavoro::summaryOfAYear()
@@ -310,19 +313,19 @@ void TestRiepLavoro::quickFindAndPrinting()
     });
     QList<int> found;
     world.whileOpen = [&](TfrmRiepLavoro& summary) {
-        QCOMPARE(summary.focusWidget(), summary.txtTrova);
+        QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
         QVERIFY(!summary.findChild<QLabel*>(QStringLiteral("lblRigo03")));
-        summary.txtTrova->setText(QStringLiteral("rossi"));
+        summary.findChild<QLineEdit*>("txtTrova")->setText(QStringLiteral("rossi"));
         // Enter in txtTrova does nothing special here.
-        QTest::keyClick(summary.txtTrova, Qt::Key_Return);
-        QCOMPARE(summary.focusWidget(), summary.txtTrova);
+        QTest::keyClick(summary.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
+        QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(summary.btnTrova, Qt::LeftButton);
+            QTest::mouseClick(summary.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
             found.append(summary.panel()->selectedRow());
         }
         world.answers = {false};
-        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
-        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
+        QTest::mouseClick(summary.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(summary.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     };
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Febbraio"), QStringLiteral("28"),
               QStringLiteral("Febbraio"));
@@ -335,8 +338,8 @@ void TestRiepLavoro::quickFindAndPrinting()
     // An empty summary prints nothing and says so; the quick find says it does not apply.
     world.shown.clear();
     world.whileOpen = [&](TfrmRiepLavoro& summary) {
-        QTest::mouseClick(summary.btnStampa, Qt::LeftButton);
-        QTest::mouseClick(summary.btnTrova, Qt::LeftButton);
+        QTest::mouseClick(summary.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(summary.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
     };
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"),
               QStringLiteral("Marzo"));
@@ -350,13 +353,13 @@ void TestRiepLavoro::quickFindAndPrinting()
 void TestRiepLavoro::guide()
 {
     SummaryWorld world;
-    QCOMPARE(GuideTexts::section(GuideTexts::Section::Income), IncomeGuides::summaryParagraphs());
+    QCOMPARE(IncomeGuides::summarySection().paragraphs, IncomeGuides::summaryParagraphs());
     QString title;
     world.otherDialog = [&](QDialog* dialog) {
         title = dialog->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
         return 0;
     };
-    world.whileOpen = [&](TfrmRiepLavoro& summary) { clickPicture(summary.imgGuida); };
+    world.whileOpen = [&](TfrmRiepLavoro& summary) { clickPicture(summary.findChild<Picture*>("imgGuida")); };
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Marzo"), QStringLiteral("31"),
               QStringLiteral("Marzo"));
     QCOMPARE(title, QStringLiteral("Applicazione Riepilogo Incassi."));

@@ -141,10 +141,10 @@ void TestAttachments::browseCopiesTheChosenFile()
     m_chosen = m_outside->filePath("preventivo.pdf");
     writeFile(m_chosen, "%PDF preventivo");
     TfrmAllegaCartella screen;
-    QTest::mouseClick(screen.btnSfoglia02, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnSfoglia02"), Qt::LeftButton);
     QCOMPARE(m_dialogs, QStringList{"Selezionare il file da allegare:"});
-    QCOMPARE(screen.txtFile02->text(), "preventivo.pdf");
-    QVERIFY(screen.btnApri02->isEnabled());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile02")->text(), "preventivo.pdf");
+    QVERIFY(screen.findChild<QPushButton*>("btnApri02")->isEnabled());
     QCOMPARE(readFile(m_folder->file("Documenti_Allegati/preventivo.pdf")), QByteArray("%PDF preventivo"));
     QVERIFY(m_questions.isEmpty());
     QVERIFY(QFile::exists(m_chosen)); // the original stays where it was
@@ -161,7 +161,7 @@ void TestAttachments::sameNameAsksBeforeOverwriting()
     m_answer = false;
     screen.browse(0);
     QCOMPARE(m_questions, QStringList{kOverwriteQuestion});
-    QCOMPARE(screen.txtFile01->text(), "foto.jpg"); // the slot names the file already there
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), "foto.jpg"); // the slot names the file already there
     QCOMPARE(readFile(m_folder->file("Documenti_Allegati/foto.jpg")), QByteArray("older"));
 
     m_answer = true;
@@ -178,7 +178,7 @@ void TestAttachments::fileAlreadyInTheFolderStaysWhole()
     TfrmAllegaCartella screen;
     screen.browse(2);
     QCOMPARE(m_questions, QStringList{kOverwriteQuestion});
-    QCOMPARE(screen.txtFile03->text(), "listino.xls");
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile03")->text(), "listino.xls");
     QCOMPARE(readFile(m_chosen), QByteArray("listino"));
 }
 
@@ -187,8 +187,8 @@ void TestAttachments::cancelledDialogChangesNothing()
     TfrmAllegaCartella screen;
     screen.setAttachments({{"a.txt", "", ""}, {}});
     screen.browse(0);
-    QCOMPARE(screen.txtFile01->text(), "a.txt");
-    QVERIFY(screen.btnApri01->isEnabled());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), "a.txt");
+    QVERIFY(screen.findChild<QPushButton*>("btnApri01")->isEnabled());
     QVERIFY(!QDir(m_folder->file("Documenti_Allegati")).exists());
 }
 
@@ -200,7 +200,7 @@ void TestAttachments::nameThatLeavesTheFolderIsRefused()
     m_folder->write("Contatti.pro", "archive");
     TfrmAllegaCartella screen;
     screen.browse(0);
-    QCOMPARE(screen.txtFile01->text(), QString());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), QString());
     QCOMPARE(m_folder->read("Contatti.pro"), QByteArray("archive"));
     QVERIFY(!QDir(m_folder->file("Documenti_Allegati")).exists());
     QCOMPARE(m_questions, QStringList{kNameRefused});
@@ -215,7 +215,7 @@ void TestAttachments::openHandsTheAttachedFileToTheDesktop()
 {
     TfrmAllegaCartella screen;
     screen.setAttachments({{"", "contratto firmato.pdf", ""}, {}});
-    QTest::mouseClick(screen.btnApri02, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnApri02"), Qt::LeftButton);
     const QString expected =
         QUrl::fromLocalFile(m_folder->file("Documenti_Allegati/contratto firmato.pdf")).toString(QUrl::FullyEncoded);
     QCOMPARE(m_opened, QStringList{expected});
@@ -227,10 +227,10 @@ void TestAttachments::removeEmptiesOnlyTheFileName()
     writeFile(m_folder->file("Documenti_Allegati/a.txt"), "a");
     TfrmAllegaCartella screen;
     screen.setAttachments({{"a.txt", "", ""}, {"Descrizione", "", ""}});
-    QTest::mouseClick(screen.imgCancella01, Qt::LeftButton);
-    QCOMPARE(screen.txtFile01->text(), QString());
-    QVERIFY(!screen.btnApri01->isEnabled());
-    QCOMPARE(screen.txtDesc01->text(), "Descrizione");
+    QTest::mouseClick(screen.findChild<Picture*>("imgCancella01"), Qt::LeftButton);
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), QString());
+    QVERIFY(!screen.findChild<QPushButton*>("btnApri01")->isEnabled());
+    QCOMPARE(screen.findChild<QLineEdit*>("txtDesc01")->text(), "Descrizione");
     QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/a.txt")));
 }
 
@@ -242,14 +242,15 @@ void TestAttachments::applyHandsTheSlotsBack()
     QString mode;
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
-        mode = screen->lblMemory->text();
-        QTest::mouseClick(screen->btnSfoglia03, Qt::LeftButton);
-        screen->txtDesc03->setText(longDescription);
-        QTest::mouseClick(screen->imgCancella01, Qt::LeftButton);
-        QTest::mouseClick(screen->btnApplica, Qt::LeftButton);
+        mode = screen->findChild<QLabel*>("lblMemory")->text();
+        QTest::mouseClick(screen->findChild<QPushButton*>("btnSfoglia03"), Qt::LeftButton);
+        screen->findChild<QLineEdit*>("txtDesc03")->setText(longDescription);
+        QTest::mouseClick(screen->findChild<Picture*>("imgCancella01"), Qt::LeftButton);
+        QTest::mouseClick(screen->findChild<QPushButton*>("btnApplica"), Qt::LeftButton);
         return screen->result();
     });
-    const auto applied = TfrmAllegaCartella::edit(nullptr, "servizi", {{"vecchio.txt", "", ""}, {"Vecchio", "", ""}});
+    const auto applied =
+        TfrmAllegaCartella::edit(nullptr, Caller::PriceListCard, {{"vecchio.txt", "", ""}, {"Vecchio", "", ""}});
     QCOMPARE(mode, "servizi");
     QVERIFY(applied.has_value());
     QCOMPARE(applied->files[0], QString());
@@ -265,10 +266,10 @@ void TestAttachments::cancelHandsNothingBack()
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);
         screen->browse(0);
-        QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
+        QTest::mouseClick(screen->findChild<QPushButton*>("btnAnnulla"), Qt::LeftButton);
         return screen->result();
     });
-    QVERIFY(!TfrmAllegaCartella::edit(nullptr, "clienti", {}).has_value());
+    QVERIFY(!TfrmAllegaCartella::edit(nullptr, Caller::CustomerCard, {}).has_value());
     QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/scheda.doc"))); // the copy stays
 }
 
@@ -280,8 +281,9 @@ void TestAttachments::nameOutsideTheCodePageIsCopiedUnderTheStoredName()
     writeFile(m_chosen, "%PDF ricevuta");
     TfrmAllegaCartella screen;
     screen.browse(0);
-    QCOMPARE(screen.txtFile01->text(), QString::fromUtf8("Lódz ricevuta.pdf"));
-    QCOMPARE(readFile(AttachmentFolder::fileOf(screen.txtFile01->text())), QByteArray("%PDF ricevuta"));
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), QString::fromUtf8("Lódz ricevuta.pdf"));
+    QCOMPARE(readFile(AttachmentFolder::fileOf(screen.findChild<QLineEdit*>("txtFile01")->text())),
+             QByteArray("%PDF ricevuta"));
     QCOMPARE(QDir(AttachmentFolder::path()).entryList(QDir::Files),
              QStringList{QString::fromUtf8("Lódz ricevuta.pdf")});
     QVERIFY(m_questions.isEmpty());
@@ -299,14 +301,14 @@ void TestAttachments::namesCutToTheFieldNeverNameAnotherFile()
     TfrmAllegaCartella screen;
     m_chosen = m_outside->filePath(first);
     screen.browse(0);
-    QCOMPARE(screen.txtFile01->text(), stored);
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), stored);
     QCOMPARE(readFile(AttachmentFolder::fileOf(stored)), QByteArray("first"));
 
     m_answer = false;
     m_chosen = m_outside->filePath(second);
     screen.browse(1);
     QCOMPARE(m_questions, QStringList{kOverwriteQuestion});
-    QCOMPARE(screen.txtFile02->text(), stored);
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile02")->text(), stored);
     QCOMPARE(readFile(AttachmentFolder::fileOf(stored)), QByteArray("first"));
 }
 
@@ -319,7 +321,7 @@ void TestAttachments::failedCopyKeepsTheSlotAndSaysSo()
     screen.setAttachments({{"vecchio.pdf", "", ""}, {}});
     screen.browse(0);
     QCOMPARE(m_questions, QStringList{kCopyFailed});
-    QCOMPARE(screen.txtFile01->text(), "vecchio.pdf");
+    QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), "vecchio.pdf");
 }
 
 QTEST_MAIN(TestAttachments)

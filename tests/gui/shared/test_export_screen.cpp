@@ -1,9 +1,9 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "gui/platform/dialogs.h"
-#include "gui/platform/frmguida.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
+#include "gui/shared/frmguida.h"
 #include "gui/shared/spreadsheetexportscreen.h"
 #include "gui/widgets/picturebutton.h"
 #include "support/guitestbase.h"
@@ -109,7 +109,7 @@ void TestExportScreen::previewShowsOneNumberedRowPerRecord()
     writeCustomers({"Rossi", "Bianchi", "Verdi"});
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    QAbstractItemModel* grid = screen.grdRecords->model();
+    QAbstractItemModel* grid = screen.findChild<QTableView*>("grdRecords")->model();
     QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), "N.");
@@ -117,9 +117,9 @@ void TestExportScreen::previewShowsOneNumberedRowPerRecord()
     QCOMPARE(grid->index(2, 0).data().toString(), "3");
     QCOMPARE(grid->index(1, 1).data().toString(), "Bianchi");
     QCOMPARE(grid->index(1, 2).data().toString(), "Roma "); // the province is missing: one space stays
-    QCOMPARE(screen.grdRecords->columnWidth(screen.columnOf("colNote")), 350);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->columnWidth(screen.columnOf("colNote")), 350);
     QCOMPARE(screen.columnOf("colNum"), 0);
-    QCOMPARE(screen.panInfo->text(), "Esportazione archivio in Microsoft Excel.");
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), "Esportazione archivio in Microsoft Excel.");
 }
 
 void TestExportScreen::onlyEditableColumnsCanBeEdited()
@@ -127,7 +127,7 @@ void TestExportScreen::onlyEditableColumnsCanBeEdited()
     writeCustomers({"Rossi"});
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    QAbstractItemModel* grid = screen.grdRecords->model();
+    QAbstractItemModel* grid = screen.findChild<QTableView*>("grdRecords")->model();
     QVERIFY(!grid->setData(grid->index(0, 0), "9"));
     QVERIFY(!grid->setData(grid->index(0, screen.columnOf("colCliente")), "Altro"));
     QVERIFY(grid->setData(grid->index(0, screen.columnOf("colNote")), "nota corretta"));
@@ -141,9 +141,9 @@ void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
     const QByteArray archiveBefore = m_folder->read("Contatti.pro");
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    QAbstractItemModel* grid = screen.grdRecords->model();
+    QAbstractItemModel* grid = screen.findChild<QTableView*>("grdRecords")->model();
     grid->setData(grid->index(1, 3), "  modificata  ");
-    QTest::mouseClick(screen.cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QToolButton*>("cmdEsporta"), Qt::LeftButton);
 
     QCOMPARE(m_messages->shown.size(), 2);
     QCOMPARE(m_messages->shown.at(0).kind, Messages::Kind::Question);
@@ -212,7 +212,7 @@ void TestExportScreen::emptyArchiveExportsHeaderRowOnly()
 {
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
-    QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
     screen.exportFile();
     QVERIFY(m_folder->read("Clienti.xls").endsWith("<table x:str>" + kHeaderRow + "</table></body></html>"));
     QVERIFY(QFile::exists(ArchivePaths::customers())); // the missing archive was created empty
@@ -223,12 +223,12 @@ void TestExportScreen::hintsFollowTheMouse()
     SpreadsheetExportScreen screen(customersSpec());
     screen.show();
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(screen.cmdGuida, &enter);
-    QCOMPARE(screen.panInfo->text(), "Visualizza la pagina della guida sensibile al contesto.");
-    QCoreApplication::sendEvent(screen.cmdEsporta, &enter);
-    QCOMPARE(screen.panInfo->text(), "Esporta l'archivio in formato Microsoft Excel.");
+    QCoreApplication::sendEvent(screen.findChild<QToolButton*>("cmdGuida"), &enter);
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), "Visualizza la pagina della guida sensibile al contesto.");
+    QCoreApplication::sendEvent(screen.findChild<QToolButton*>("cmdEsporta"), &enter);
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), "Esporta l'archivio in formato Microsoft Excel.");
     QCoreApplication::sendEvent(&screen, &enter);
-    QCOMPARE(screen.panInfo->text(), QString());
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(), QString());
 }
 
 void TestExportScreen::guideShowsTheOwnersHelp()
@@ -239,7 +239,7 @@ void TestExportScreen::guideShowsTheOwnersHelp()
         shown = qobject_cast<TfrmGuida*>(dialog)->guideText();
         return int(QDialog::Accepted);
     });
-    QTest::mouseClick(screen.cmdGuida, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QToolButton*>("cmdGuida"), Qt::LeftButton);
     Dialogs::resetHandlers();
     QCOMPARE(shown, "Primo.\r\n\r\nSecondo.");
 }

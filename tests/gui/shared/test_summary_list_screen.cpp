@@ -110,12 +110,14 @@ void TestSummaryListScreen::fillsSortedLinesOfSelectedRecordsWhenShown()
     QVERIFY(lines.at(0).startsWith("bianchi "));
     QVERIFY(lines.at(1).startsWith("Rossi "));
     QVERIFY(lines.at(2).startsWith("Verdi "));
-    QCOMPARE(screen.lstRecords->model()->rowCount(), 3);
+    QCOMPARE(screen.findChild<QListView*>("lstRecords")->model()->rowCount(), 3);
     QVERIFY(screen.findChild<QLabel*>("lblRigo03")->isVisibleTo(&screen));
     QVERIFY(!screen.findChild<QWidget*>("panAvvio"));
-    QCOMPARE(screen.focusWidget(), screen.txtTrova);
+    QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>("txtTrova"));
     // Each row is as wide as the item width, so long lines scroll sideways.
-    QVERIFY(screen.lstRecords->visualRect(screen.lstRecords->model()->index(0, 0)).width() >= 1600);
+    QVERIFY(screen.findChild<QListView*>("lstRecords")
+                ->visualRect(screen.findChild<QListView*>("lstRecords")->model()->index(0, 0))
+                .width() >= 1600);
 }
 
 void TestSummaryListScreen::quickFindCyclesAndSelects()
@@ -127,13 +129,13 @@ void TestSummaryListScreen::quickFindCyclesAndSelects()
     SummaryListScreen screen(setup);
     screen.show();
     auto* panel = screen.panel();
-    QTest::keyClicks(screen.txtTrova, "rossi");
+    QTest::keyClicks(screen.findChild<QLineEdit*>("txtTrova"), "rossi");
     for (const int expected : {0, 2, 0}) {
-        QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+        QTest::mouseClick(screen.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
         QCOMPARE(panel->selectedRow(), expected);
     }
-    screen.txtTrova->setText("nessuno");
-    QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+    screen.findChild<QLineEdit*>("txtTrova")->setText("nessuno");
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
     QCOMPARE(panel->selectedRow(), 0);
     QVERIFY(m_messages->shown.isEmpty());
 }
@@ -142,8 +144,8 @@ void TestSummaryListScreen::quickFindOnEmptyListSaysSo()
 {
     SummaryListScreen screen(listSpec(false));
     screen.show();
-    QTest::keyClicks(screen.txtTrova, "rossi");
-    QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+    QTest::keyClicks(screen.findChild<QLineEdit*>("txtTrova"), "rossi");
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown.first().kind, Messages::Kind::Plain);
     QCOMPARE(m_messages->shown.first().text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -155,10 +157,10 @@ void TestSummaryListScreen::enterInQuickFindMovesToFindButton()
     SummaryListScreen screen(listSpec(false));
     screen.show();
     QApplication::setActiveWindow(&screen);
-    screen.txtTrova->setFocus();
-    QTest::keyClicks(screen.txtTrova, "bianchi");
-    QTest::keyClick(screen.txtTrova, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), screen.btnTrova);
+    screen.findChild<QLineEdit*>("txtTrova")->setFocus();
+    QTest::keyClicks(screen.findChild<QLineEdit*>("txtTrova"), "bianchi");
+    QTest::keyClick(screen.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), screen.findChild<QPushButton*>("btnTrova"));
     QCOMPARE(screen.panel()->selectedRow(), -1); // Enter does not run the search
     QVERIFY(screen.isVisible());
 }
@@ -171,13 +173,14 @@ void TestSummaryListScreen::doubleClickHandsOverTheLaterEqualRecord()
     writeCustomers({first, customer("Bianchi", "2"), later});
     SummaryListScreen screen(listSpec(false));
     std::optional<ChosenRecord> handed;
-    screen.setHandOver([&](const ChosenRecord& chosen) { handed = chosen; });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) { handed = chosen; });
     screen.show();
     QCOMPARE(screen.lines().size(), 3);
-    doubleClickRow(screen.lstRecords, 1); // the first of the two equal lines
+    doubleClickRow(screen.findChild<QListView*>("lstRecords"), 1); // the first of the two equal lines
     QVERIFY(handed.has_value());
     QCOMPARE(handed->position, 3);
     QCOMPARE(TRecCliente(handed->bytes).text(TRecCliente::Email), "later@example.com");
+    QCOMPARE(screen.chosenRecord()->position, 3);
     QVERIFY(!screen.isVisible());
     QCOMPARE(screen.result(), int(QDialog::Accepted));
     QCOMPARE(screen.lines().size(), 0); // closing empties the list
@@ -188,11 +191,11 @@ void TestSummaryListScreen::doubleClickWithoutArchiveClosesSilently()
     writeCustomers({customer("Rossi", "1")});
     SummaryListScreen screen(listSpec(false));
     bool handed = false;
-    screen.setHandOver([&](const ChosenRecord&) { handed = true; });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord&) { handed = true; });
     screen.show();
     QFile::remove(ArchivePaths::customers());
     QDir().mkdir(ArchivePaths::customers()); // the archive can no longer be read
-    doubleClickRow(screen.lstRecords, 0);
+    doubleClickRow(screen.findChild<QListView*>("lstRecords"), 0);
     QVERIFY(!handed);
     QVERIFY(!screen.isVisible());
     QVERIFY(m_messages->shown.isEmpty());
@@ -214,16 +217,19 @@ void TestSummaryListScreen::doubleClickBelowTheLines()
     writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2")});
     SummaryListScreen screen(listSpec(false));
     QString handed;
-    screen.setHandOver(
-        [&](const ChosenRecord& chosen) { handed = TRecCliente(chosen.bytes).text(TRecCliente::Cliente); });
+    QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) {
+        handed = TRecCliente(chosen.bytes).text(TRecCliente::Cliente);
+    });
     screen.show();
     QCOMPARE(screen.lines().size(), 2);
     if (selectedRow >= 0)
-        QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {},
-                          screen.lstRecords->visualRect(screen.lstRecords->model()->index(selectedRow, 0)).center());
-    const QPoint empty(20, screen.lstRecords->viewport()->height() - 10);
-    QVERIFY(!screen.lstRecords->indexAt(empty).isValid());
-    QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, empty);
+        QTest::mouseClick(screen.findChild<QListView*>("lstRecords")->viewport(), Qt::LeftButton, {},
+                          screen.findChild<QListView*>("lstRecords")
+                              ->visualRect(screen.findChild<QListView*>("lstRecords")->model()->index(selectedRow, 0))
+                              .center());
+    const QPoint empty(20, screen.findChild<QListView*>("lstRecords")->viewport()->height() - 10);
+    QVERIFY(!screen.findChild<QListView*>("lstRecords")->indexAt(empty).isValid());
+    QTest::mouseDClick(screen.findChild<QListView*>("lstRecords")->viewport(), Qt::LeftButton, {}, empty);
     QCOMPARE(handed, handedName);
     QVERIFY(!screen.isVisible());
     QVERIFY(m_messages->shown.isEmpty());
@@ -234,24 +240,24 @@ void TestSummaryListScreen::searchListsMatchingRecordsWithCount()
     writeCustomers({customer("Mario Rossi", "1", "Roma"), customer("ROSSINI ANNA", "2", "Milano"),
                     customer("Bianchi", "3", "Roma")});
     SummaryListScreen screen(listSpec(true));
-    screen.setMemory("clienti");
+    screen.setCaller(Caller::CustomerCard);
     screen.show();
-    QVERIFY(screen.panAvvio->isVisible());
-    QVERIFY(!screen.panContainer->isVisible());
+    QVERIFY(screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!screen.findChild<QWidget*>("panContainer")->isVisible());
     QCOMPARE(screen.focusWidget(), screen.criterionField("txtCliente"));
     QVERIFY(screen.findChild<QWidget*>("effCliente"));
     QCOMPARE(screen.findChild<QLabel*>("lblTrovate")->text(), "Il presente elenco contiene 0 schede.");
 
     QTest::keyClicks(screen.criterionField("txtCliente"), "rossi");
     QTest::keyClicks(screen.criterionField("txtComuneRes"), "  ");
-    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
-    QCOMPARE(screen.lblConta->text(), "1");
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnCerca"), Qt::LeftButton);
+    QCOMPARE(screen.findChild<QLabel*>("lblConta")->text(), "1");
     QCOMPARE(screen.lines().size(), 2);
-    QCOMPARE(screen.lblTrovate->text(), "Il presente riepilogo contiene 2 schede.");
-    QVERIFY(!screen.panAvvio->isVisible());
-    QVERIFY(screen.panContainer->isVisible());
-    QCOMPARE(screen.focusWidget(), screen.txtTrova);
-    QCOMPARE(screen.memory(), "clienti");
+    QCOMPARE(screen.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 2 schede.");
+    QVERIFY(!screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(screen.findChild<QWidget*>("panContainer")->isVisible());
+    QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>("txtTrova"));
+    QCOMPARE(screen.findChild<QLabel*>("lblMemory")->text(), "clienti");
     QVERIFY(m_messages->shown.isEmpty());
 }
 
@@ -260,12 +266,12 @@ void TestSummaryListScreen::searchFailureKeepsTheSearchPanel()
     QDir().mkdir(ArchivePaths::customers());
     SummaryListScreen screen(listSpec(true));
     screen.show();
-    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnCerca"), Qt::LeftButton);
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown.first().kind, Messages::Kind::Plain);
     QCOMPARE(m_messages->shown.first().text, kArchiveFailureMessage);
-    QVERIFY(screen.panAvvio->isVisible());
-    QVERIFY(!screen.panContainer->isVisible());
+    QVERIFY(screen.findChild<QWidget*>("panAvvio")->isVisible());
+    QVERIFY(!screen.findChild<QWidget*>("panContainer")->isVisible());
 }
 
 void TestSummaryListScreen::printHandsTheLinesToThePrinter()
@@ -284,7 +290,7 @@ void TestSummaryListScreen::printHandsTheLinesToThePrinter()
         printer->setOutputFileName(pdf);
         return true;
     });
-    QTest::mouseClick(screen.btnStampa, Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(asked, 1);
     QVERIFY(QFileInfo(pdf).size() > 1000);
     if (qEnvironmentVariableIsSet("BRISELLA_KEEP_PRINT"))
@@ -303,7 +309,7 @@ void TestSummaryListScreen::longListFillsQuickly()
     QElapsedTimer timer;
     timer.start();
     panel.setLines(lines);
-    panel.txtTrova->setText("e  99999");
+    panel.findChild<QLineEdit*>("txtTrova")->setText("e  99999");
     panel.quickFind();
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(panel.selectedLine().contains("Cliente  99999"));

@@ -1,0 +1,42 @@
+#include "gui/print/reportprinting.h"
+
+#include "core/report/reportrenderer.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+
+#include <QPrinter>
+
+const QString kPrintFailureMessage =
+    QStringLiteral("Attenzione: impossibile stampare il documento.\n\r\n\rAccertarsi che la stampante sia installata, "
+                   "accesa e collegata correttamente, quindi ripetere l'operazione.");
+
+const QString kPdfFailureMessage =
+    QStringLiteral("Attenzione: impossibile creare il documento PDF.\n\r\n\rAccertarsi di possedere i privilegi di "
+                   "scrittura nella cartella di destinazione e che il file non sia aperto in un altro programma.");
+
+bool printReport(QWidget* parent, const Report& report, int copies)
+{
+    if (report.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(report.pages().first().devicePageLayout());
+    printer.setDocName(report.title());
+    if (!Dialogs::print(parent, &printer, copies))
+        return false;
+    // A printer that cannot make copies by itself gets the whole report once per copy.
+    const int repeats = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    if (!ReportRenderer::paint(report, printer, repeats) || printer.printerState() == QPrinter::Error) {
+        Messages::error(parent, kPrintFailureMessage);
+        return false;
+    }
+    return true;
+}
+
+bool exportReportPdf(const Report& report, const QString& path, const QString& title, const QString& subject)
+{
+    if (ReportRenderer::writePdf(report, path, title, subject))
+        return true;
+    Messages::error(nullptr, kPdfFailureMessage);
+    return false;
+}
