@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl1-mesa-dev qt6-translations-l10n qt6-l10n-tools xdg-utils
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils
+  postgresql libpq-dev
 )
 
 missing=()

@@ -1,6 +1,8 @@
+#include "centralarchivecommands.h"
 #include "core/backup/copycheck.h"
 #include "core/store/interruptedsaves.h"
 #include "core/store/programfolder.h"
+#include "gui/app/centralarchivelogin.h"
 #include "gui/app/frmpassword.h"
 #include "gui/app/startup.h"
 #include "gui/platform/applicationstyle.h"
@@ -35,6 +37,8 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--verifica-copie") == 0)
         return checkCopies(argc, argv);
+    if (CentralArchiveCommands::isCommand(argc, argv))
+        return CentralArchiveCommands::run(argc, argv);
 
     Italian::prepareProcess();
     QApplication app(argc, argv);
@@ -44,6 +48,9 @@ int main(int argc, char* argv[])
     // short form.
     Italian::install(app);
     applyFirstWindowStyle(app);
+    // With the data on the central archive, nothing opens before the server answers.
+    if (!CentralArchiveLogin::connect())
+        return 1;
 
     ApplicationScreens screens;
     app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));

@@ -5,7 +5,9 @@
 #include "core/backup/filecopy.h"
 #include "core/backup/nativename.h"
 #include "core/backup/retention.h"
+#include "core/backup/servertransfer.h"
 #include "core/clock.h"
+#include "core/store/centralarchive.h"
 #include "core/store/inifile.h"
 #include "core/store/programfolder.h"
 #include "core/store/settings.h"
@@ -152,9 +154,33 @@ struct CopyRun
     bool cancelled = false;
 };
 
+// With the central archive the copy is written from the server, as plain files of whole records that any
+// copy of the program (or the checker) reads without a server. Nothing is linked: the server keeps no
+// file times to compare.
+CopyRun copyFromServer(const QString& work)
+{
+    CopyRun run;
+    const ServerTransfer::Report report = ServerTransfer::download(work, true, {}, true);
+    if (!report.ok) {
+        run.problems.append(QStringLiteral("archivio centrale: ") + report.lines.value(0));
+        return run;
+    }
+    const QDir workDir(work);
+    for (const QString& relativePath : FileCopy::filesUnder(work)) {
+        const QString path = workDir.filePath(relativePath);
+        const qint64 size = QFileInfo(path).size();
+        const QByteArray hash = FileCopy::contentHash(path, kNeverCancelled).value_or(QByteArray());
+        run.items.insert(relativePath, {size, 0, size, false, hash});
+        ++run.copied;
+    }
+    return run;
+}
+
 CopyRun copyFiles(const DailyCopy::Request& request, const QString& work, const QString& previousFolder,
                   const CopyManifest::Items& previousItems)
 {
+    if (CentralArchive::inUse() && request.programFolder == ProgramFolder::path())
+        return copyFromServer(work);
     const std::atomic_bool& cancel = request.cancel ? *request.cancel : kNeverCancelled;
     const qint64 settledBefore = realNowNs() - kSettleNs;
     const QDir workDir(work);

@@ -48,6 +48,12 @@ bool isNoteStates(const QString& fileName)
     return isNoteStateFile(fileName);
 }
 
+bool isWholeDataFile(const QString& relativePath)
+{
+    return (kSingleFiles.contains(relativePath) && recordSizeOf(relativePath) == 0) ||
+           relativePath.startsWith(kAttachmentsFolder + u'/');
+}
+
 QList<Entry> list(const QString& programFolder, QStringList* unreadable)
 {
     const QDir folder(programFolder);

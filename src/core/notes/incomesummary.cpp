@@ -5,10 +5,10 @@
 #include "core/notes/notedate.h"
 #include "core/notes/noterules.h"
 #include "core/numbers/numbers.h"
+#include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -146,7 +146,7 @@ Summary fill(const QString& path, const QString& customerFilter, const QDate& st
     const CriteriaSearch customer(TRecRicevuta::Layout(), {{customerFilter, TRecRicevuta::CliRigo01}});
     const LineLayout& line = lineLayout();
     // Room for a line per note, so that a large archive's list is not copied as it grows.
-    summary.lines.reserve(qsizetype(QFileInfo(path).size() / TRecRicevuta::Size));
+    summary.lines.reserve(qsizetype(TArchivio::Size(path) / TRecRicevuta::Size));
     qint64 records = 0;
     summary.archiveFailed = !readAllRecords(path, TRecRicevuta::Size, [&](qint64 position, const char* record) {
         records = position;
@@ -168,7 +168,7 @@ Summary fill(const QString& path, const QString& customerFilter, const QDate& st
         summary.lines.append(line.build(record));
         summary.sum += *total;
     });
-    if (!summary.archiveFailed && QFileInfo(path).size() % TRecRicevuta::Size != 0)
+    if (!summary.archiveFailed && TArchivio::Size(path) % TRecRicevuta::Size != 0)
         summary.unreadable.append(records + 1);
     return summary;
 }

@@ -1,6 +1,9 @@
 #include "core/report/companylogo.h"
 
 #include "core/store/programfolder.h"
+#include "core/store/shopfile.h"
+
+#include <QBuffer>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -99,21 +102,19 @@ QImage loadOrDefault(const QString& file)
 
 QImage current()
 {
-    return loadOrDefault(path());
+    const std::optional<QByteArray> bytes = ShopFile::read(path());
+    const QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
+    return picture.isNull() ? defaultPicture() : picture;
 }
 
 bool store(const QImage& picture)
 {
     if (picture.isNull())
         return false;
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!flattenedOnWhite(picture).save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return flattenedOnWhite(picture).save(&buffer, "BMP") && ShopFile::write(path(), bytes);
 }
 
 } // namespace CompanyLogo

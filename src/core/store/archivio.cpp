@@ -1,6 +1,11 @@
 #include "core/store/archivio.h"
 
-#include <algorithm>
+#include "core/store/centralarchive.h"
+#include "core/store/localrecordfile.h"
+#include "core/store/serverrecordfile.h"
+#include "core/store/serverstore.h"
+
+#include <QFileInfo>
 
 const QString kArchiveFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -10,60 +15,36 @@ const QString kRecordSavedMessage =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kRecordInsertedMessage = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
 
-namespace {
-
-[[noreturn]] void fail(const char* what, const QString& path)
-{
-    throw ArchiveError(std::string(what) + ": " + path.toStdString() + ": " +
-                       PlatformFile::lastErrorText().toStdString());
-}
-
-// An exclusive lock on the whole file for the lifetime of the object. A file system without such locks
-// (some network shares) still takes the record, as it would without any lock.
-class WholeFileLock
-{
-public:
-    explicit WholeFileLock(PlatformFile::File& file) : m_file(file), m_result(file.lockExclusive()) {}
-    ~WholeFileLock()
-    {
-        if (m_result == PlatformFile::File::Lock::Held)
-            m_file.unlock();
-    }
-    bool refused() const { return m_result == PlatformFile::File::Lock::Failed; }
-
-private:
-    PlatformFile::File& m_file;
-    PlatformFile::File::Lock m_result;
-};
-
-} // namespace
-
 TArchivio::TArchivio(const QString& path, int recordSize) : m_path(path), m_recordSize(recordSize) {}
 
 TArchivio::~TArchivio() = default;
 
+std::unique_ptr<RecordFile> RecordFile::open(const QString& path, int recordSize)
+{
+    const QString serverName = CentralArchive::serverName(path);
+    if (!serverName.isEmpty())
+        return std::make_unique<ServerRecordFile>(serverName, recordSize);
+    return std::make_unique<LocalRecordFile>(path, recordSize);
+}
+
 void TArchivio::OpenOrCreate()
 {
-    if (m_file.isOpen())
+    if (m_file)
         return;
-    if (!m_file.open(m_path, PlatformFile::File::Create::IfMissing))
-        fail("open", m_path);
+    m_file = RecordFile::open(m_path, m_recordSize);
     m_position = 0;
 }
 
 void TArchivio::requireOpen() const
 {
-    if (!m_file.isOpen())
+    if (!m_file)
         throw ArchiveError("archive not open: " + m_path.toStdString());
 }
 
 qint64 TArchivio::Count() const
 {
     requireOpen();
-    const qint64 size = m_file.size();
-    if (size < 0)
-        fail("stat", m_path);
-    return size / m_recordSize;
+    return m_file->count();
 }
 
 QByteArray TArchivio::ReadAt(qint64 position)
@@ -71,71 +52,63 @@ QByteArray TArchivio::ReadAt(qint64 position)
     requireOpen();
     if (position < 1)
         throw ArchiveError("read before the first record: " + m_path.toStdString());
-    QByteArray record(m_recordSize, '\0');
-    const qint64 got = m_file.readAt(record.data(), m_recordSize, (position - 1) * m_recordSize);
-    if (got < 0)
-        fail("read", m_path);
-    if (got != m_recordSize)
-        throw ArchiveError("read beyond the last record: " + m_path.toStdString());
+    QByteArray record = m_file->readAt(position);
     m_position = position;
     return record;
-}
-
-void TArchivio::writeRecordAt(qint64 position, const QByteArray& record)
-{
-    if (record.size() != m_recordSize)
-        throw ArchiveError("record of the wrong size for " + m_path.toStdString());
-    if (!m_file.writeAt(record.constData(), m_recordSize, (position - 1) * m_recordSize))
-        fail("write", m_path);
-    m_position = position;
-    if (!m_file.sync())
-        throw ArchiveSyncError("sync: " + m_path.toStdString() + ": " + PlatformFile::lastErrorText().toStdString(),
-                               position);
 }
 
 void TArchivio::WriteAt(qint64 position, const QByteArray& record)
 {
     requireOpen();
+    requireRecordSize(record);
     if (position < 1 || position > Count() + 1)
         throw ArchiveError("write beyond the end: " + m_path.toStdString());
-    writeRecordAt(position, record);
+    try {
+        m_file->writeAt(position, record);
+    } catch (const ArchiveSyncError&) {
+        m_position = position;
+        throw;
+    }
+    m_position = position;
 }
 
 qint64 TArchivio::Append(const QByteArray& record)
 {
     requireOpen();
-    WholeFileLock lock(m_file);
-    if (lock.refused())
-        fail("lock", m_path);
-    const qint64 position = Count() + 1;
-    writeRecordAt(position, record);
-    return position;
+    requireRecordSize(record);
+    try {
+        m_position = m_file->append(record);
+    } catch (const ArchiveSyncError& unsynced) {
+        m_position = unsynced.position();
+        throw;
+    }
+    return m_position;
+}
+
+void TArchivio::requireRecordSize(const QByteArray& record) const
+{
+    if (record.size() != m_recordSize)
+        throw ArchiveError("record of the wrong size for " + m_path.toStdString());
 }
 
 void TArchivio::Close()
 {
-    if (m_file.isOpen() && !m_file.close())
-        fail("close", m_path);
+    if (!m_file)
+        return;
+    const std::unique_ptr<RecordFile> closing = std::move(m_file);
+    closing->close();
 }
 
 void TArchivio::ReadAll(const QString& path, int recordSize, const std::function<void(qint64, const char*)>& visit)
 {
     TArchivio archive(path, recordSize);
     archive.OpenOrCreate();
-    const qint64 count = archive.Count();
-    constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
-    const qint64 recordsPerBlock = std::max<qint64>(1, kBlockBytes / recordSize);
-    QByteArray block(recordsPerBlock * recordSize, Qt::Uninitialized);
-    for (qint64 first = 0; first < count; first += recordsPerBlock) {
-        const qint64 records = std::min(recordsPerBlock, count - first);
-        const qint64 got = archive.m_file.readAt(block.data(), records * recordSize, first * recordSize);
-        if (got < 0)
-            fail("read", path);
-        const qint64 whole = got / recordSize;
-        for (qint64 i = 0; i < whole; ++i)
-            visit(first + i + 1, block.constData() + i * recordSize);
-        if (whole < records)
-            break; // the file shrank meanwhile
-    }
+    archive.m_file->readAll(visit);
     archive.Close();
+}
+
+qint64 TArchivio::Size(const QString& path)
+{
+    const QString serverName = CentralArchive::serverName(path);
+    return serverName.isEmpty() ? QFileInfo(path).size() : ServerStore::fileSize(serverName);
 }

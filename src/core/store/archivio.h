@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/store/platformfile.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // Any failure to open, create, position, read, write or close a record file.
@@ -34,8 +33,12 @@ extern const QString kArchiveEmptyMessage;   // "L'archivio non contiene nessuna
 extern const QString kRecordSavedMessage;    // an existing record rewritten
 extern const QString kRecordInsertedMessage; // a new record appended
 
+class RecordFile;
+
 // A file of fixed-size records without header, addressed by 1-based position.
 // Every operation throws ArchiveError on failure. The file is always opened for reading and writing.
+// Where the records live is chosen once per process (CentralArchive): a file of the program folder, or
+// the same records, byte for byte, on the central archive; callers never tell the two apart.
 class TArchivio
 {
 public:
@@ -58,19 +61,23 @@ public:
 
     // Position of the last record read or written, 0 before any.
     qint64 Position() const { return m_position; }
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_file != nullptr; }
 
     // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
     // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes.
+    // The bytes the file holds, whole records and any incomplete last one; 0 when it does not exist. The
+    // file is not created.
+    static qint64 Size(const QString& path);
+
     static void ReadAll(const QString& path, int recordSize,
                         const std::function<void(qint64 position, const char* record)>& visit);
 
 private:
     void requireOpen() const;
-    void writeRecordAt(qint64 position, const QByteArray& record);
+    void requireRecordSize(const QByteArray& record) const;
 
     QString m_path;
     int m_recordSize;
-    PlatformFile::File m_file;
+    std::unique_ptr<RecordFile> m_file;
     qint64 m_position = 0;
 };

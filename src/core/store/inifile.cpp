@@ -1,7 +1,10 @@
 #include "core/store/inifile.h"
 
+#include "core/store/archivio.h"
+#include "core/store/centralarchive.h"
 #include "core/store/cp1252.h"
 #include "core/store/safefile.h"
+#include "core/store/serverstore.h"
 #include "core/store/shorttext.h"
 
 #include <QFile>
@@ -13,17 +16,9 @@ namespace {
 const QByteArray kLineBreak = QByteArrayLiteral("\r\n");
 const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// The file as lines without their line breaks; nullopt when it exists but cannot be read.
-std::optional<QList<QByteArray>> readLines(const QString& path)
+// The content as lines without their line breaks.
+QList<QByteArray> linesOf(QByteArray content)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QList<QByteArray>{};
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
     // An editor may have put one UTF-8 mark (or, saving again, several) before the first section;
     // none of them is text, and the file is written back without them.
     qsizetype marks = 0;
@@ -38,6 +33,40 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
             line.chop(1);
     }
     return lines;
+}
+
+// The file as lines; nullopt when it exists but cannot be read.
+std::optional<QList<QByteArray>> readLocalLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QList<QByteArray>{};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return linesOf(content);
+}
+
+// The name under which the central archive keeps the file, when it keeps the section asked for; empty when
+// the section lives in the local file (no server, a file outside the program folder, a section of this
+// computer's own).
+QString serverDocument(const QString& path, const QString& section)
+{
+    return CentralArchive::isLocalSection(section) ? QString() : CentralArchive::serverName(path);
+}
+
+std::optional<QList<QByteArray>> readLines(const QString& path, const QString& section)
+{
+    const QString name = serverDocument(path, section);
+    if (name.isEmpty())
+        return readLocalLines(path);
+    try {
+        return linesOf(ServerStore::document(name).value_or(QByteArray()));
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
 }
 
 QString foldedName(const QString& name)
@@ -201,10 +230,11 @@ bool readsBack(const QString& path, const QString& section, const IniFile::Entri
 
 namespace IniFile {
 
-std::optional<QString> tryRead(const QString& path, const QString& section, const QString& key,
-                               const QString& defaultValue)
+namespace {
+
+std::optional<QString> valueIn(const std::optional<QList<QByteArray>>& lines, const QString& section,
+                               const QString& key, const QString& defaultValue)
 {
-    const std::optional<QList<QByteArray>> lines = readLines(path);
     if (!lines)
         return std::nullopt;
     const SectionSpan span = findSection(*lines, section);
@@ -213,7 +243,36 @@ std::optional<QString> tryRead(const QString& path, const QString& section, cons
     const qsizetype at = findKey(*lines, span, key);
     if (at < 0)
         return defaultValue;
-    return entryOf((*lines)[at])->value.left(kMaxValueLength);
+    return entryOf((*lines)[at])->value.left(IniFile::kMaxValueLength);
+}
+
+// Writes the section's entries into the central archive's copy of the file, under its row lock.
+bool writeOnServer(const QString& name, const QString& section, const IniFile::Entries& entries)
+{
+    try {
+        ServerStore::changeDocument(name, [&](const std::optional<QByteArray>& before) {
+            QList<QByteArray> lines = linesOf(before.value_or(QByteArray()));
+            for (const auto& [key, value] : entries)
+                setEntry(lines, section, key, value);
+            return std::optional<QByteArray>(contentOf(lines));
+        });
+        return true;
+    } catch (const ArchiveError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<QString> tryRead(const QString& path, const QString& section, const QString& key,
+                               const QString& defaultValue)
+{
+    return valueIn(readLines(path, section), section, key, defaultValue);
+}
+
+QString readLocal(const QString& path, const QString& section, const QString& key)
+{
+    return valueIn(readLocalLines(path), section, key, QString()).value_or(QString());
 }
 
 QString read(const QString& path, const QString& section, const QString& key, const QString& defaultValue)
@@ -223,10 +282,13 @@ QString read(const QString& path, const QString& section, const QString& key, co
 
 bool write(const QString& path, const QString& section, const Entries& entries)
 {
+    const QString name = serverDocument(path, section);
+    if (!name.isEmpty())
+        return writeOnServer(name, section, entries) && readsBack(path, section, entries);
     const WriteLock lock(path);
     if (!lock.mayWrite())
         return false;
-    std::optional<QList<QByteArray>> lines = readLines(path);
+    std::optional<QList<QByteArray>> lines = readLocalLines(path);
     if (!lines)
         return false;
     for (const auto& [key, value] : entries)

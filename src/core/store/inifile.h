@@ -8,7 +8,8 @@
 
 // INI-format text files in Windows-1252: "[Section]" lines, then "Key=Value" lines. Section and key
 // names match without regard to the case of A-Z; values are trimmed. Each call opens the file, does its
-// work and lets it go.
+// work and lets it go. A file of the program folder whose shop sections the central archive keeps (see
+// CentralArchive) is read and written there, in the same form; this computer's own sections stay local.
 namespace IniFile {
 
 // A value is read as at most this many characters.
@@ -21,6 +22,9 @@ QString read(const QString& path, const QString& section, const QString& key, co
 // Like read, but tells a file that exists and cannot be read (nullopt) from a missing one (default).
 std::optional<QString> tryRead(const QString& path, const QString& section, const QString& key,
                                const QString& defaultValue = {});
+
+// The value in the file itself, empty when missing or unreadable: for what always stays on this computer.
+QString readLocal(const QString& path, const QString& section, const QString& key);
 
 // Stores the value, trimmed, creating the file, the section and the key as needed and keeping every
 // other line as it was. The file is replaced in one step (SafeFile::write), so a failure leaves the old

@@ -1,7 +1,9 @@
 #include "gui/shared/attachmentfolder.h"
 
 #include "core/store/attachmentname.h"
+#include "core/store/centralarchive.h"
 #include "core/store/programfolder.h"
+#include "core/store/shopfile.h"
 #include "core/store/shorttext.h"
 
 #include <QDir>
@@ -34,10 +36,28 @@ QString fileOf(const QString& name)
     return isSafeName(bare) ? path() + bare : QString();
 }
 
+bool contains(const QString& name)
+{
+    const QString file = fileOf(name);
+    return !file.isEmpty() && ShopFile::exists(file);
+}
+
+QString openable(const QString& name)
+{
+    const QString file = fileOf(name);
+    return file.isEmpty() ? QString() : ShopFile::openable(file);
+}
+
 bool copyIn(const QString& source, const QString& name)
 {
     const QString target = fileOf(name);
-    if (target.isEmpty() || !QDir().mkpath(path()))
+    if (target.isEmpty())
+        return false;
+    if (!CentralArchive::serverName(target).isEmpty()) {
+        const std::optional<QByteArray> content = ShopFile::read(source);
+        return content && ShopFile::write(target, *content);
+    }
+    if (!QDir().mkpath(path()))
         return false;
     const QFileInfo from(source);
     const QFileInfo to(target);

@@ -21,8 +21,16 @@ QString nameFor(const QString& chosenPath);
 // The attached file of that name in the folder, or an empty text for a name that is not safe.
 QString fileOf(const QString& name);
 
-// Copies `source` into the folder as `name`, creating the folder when missing and replacing any file
-// of that name. A file already in the folder under that name is left as it is. False on failure.
+// Whether the folder holds a file of that name (on the central archive when the shop uses one).
+bool contains(const QString& name);
+
+// A path of the attached file that the desktop can open (with the central archive, a temporary copy of
+// the server's file); empty for a name that is not safe or a file that cannot be had.
+QString openable(const QString& name);
+
+// Copies `source` into the folder (onto the central archive when the shop uses one) as `name`, creating
+// the folder when missing and replacing any file of that name. A file already in the folder under that
+// name is left as it is. False on failure.
 bool copyIn(const QString& source, const QString& name);
 
 } // namespace AttachmentFolder

@@ -174,7 +174,7 @@ void TfrmAllegaCartella::browse(int slot)
     }
     const QString previous = m_slots[slot].file->text();
     m_slots[slot].file->setText(name);
-    if (QFileInfo::exists(AttachmentFolder::fileOf(name)) && !Messages::question(this, kOverwriteQuestion))
+    if (AttachmentFolder::contains(name) && !Messages::question(this, kOverwriteQuestion))
         return;
     // The slot must never name a file that is not the one chosen.
     if (!AttachmentFolder::copyIn(chosen, name)) {
@@ -185,7 +185,7 @@ void TfrmAllegaCartella::browse(int slot)
 
 void TfrmAllegaCartella::open(int slot) const
 {
-    const QString file = AttachmentFolder::fileOf(m_slots[slot].file->text());
+    const QString file = AttachmentFolder::openable(m_slots[slot].file->text());
     if (!file.isEmpty())
         TMisc::Open(QLatin1Char('"') + file + QLatin1Char('"'));
 }

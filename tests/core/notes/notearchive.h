@@ -29,13 +29,20 @@ struct NoteFixture
     }
 };
 
-// Writes the notes as a whole archive file, followed by `tail` (a damaged last record, for instance).
+// The notes as a whole archive's bytes, followed by `tail` (a damaged last record, for instance).
+inline QByteArray notesBytes(std::initializer_list<NoteFixture> notes, const QByteArray& tail = {})
+{
+    QByteArray bytes;
+    for (const NoteFixture& note : notes)
+        bytes += note.bytes();
+    return bytes + tail;
+}
+
+// Writes the notes as a whole archive file, followed by `tail`.
 inline void writeNotes(const QString& path, std::initializer_list<NoteFixture> notes, const QByteArray& tail = {})
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
-    for (const NoteFixture& note : notes)
-        file.write(note.bytes());
-    file.write(tail);
+    file.write(notesBytes(notes, tail));
 }

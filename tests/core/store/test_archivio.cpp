@@ -15,6 +15,7 @@ QByteArray recordOf(char fill)
 }
 } // namespace
 
+// Runs on the program folder's files and, as test_archivio_server, on the tests' PostgreSQL server.
 class TestArchivio : public QObject
 {
     Q_OBJECT
@@ -27,14 +28,14 @@ private slots:
         archive.OpenOrCreate();
         QCOMPARE(archive.Count(), 0);
         archive.Close();
-        QVERIFY(QFile::exists(folder.file("a.pro")));
+        QVERIFY(folder.exists("a.pro"));
         QCOMPARE(folder.read("a.pro").size(), 0);
     }
 
     void partialTrailingRecordIsNotCounted()
     {
         TestFolder folder;
-        folder.write("a.pro", recordOf('a') + recordOf('b') + QByteArray(5, 'x'));
+        folder.write("a.pro", recordOf('a') + recordOf('b') + QByteArray(5, 'x'), R);
         TArchivio archive(folder.file("a.pro"), R);
         archive.OpenOrCreate();
         QCOMPARE(archive.Count(), 2);
@@ -47,7 +48,7 @@ private slots:
     void appendOverwritesPartialTrailingRecord()
     {
         TestFolder folder;
-        folder.write("a.pro", recordOf('a') + QByteArray(5, 'x'));
+        folder.write("a.pro", recordOf('a') + QByteArray(5, 'x'), R);
         TArchivio archive(folder.file("a.pro"), R);
         archive.OpenOrCreate();
         QCOMPARE(archive.Append(recordOf('c')), 2);
@@ -59,7 +60,7 @@ private slots:
     void writeAtRewritesOnlyItsRecord()
     {
         TestFolder folder;
-        folder.write("a.pro", recordOf('a') + recordOf('b') + recordOf('c'));
+        folder.write("a.pro", recordOf('a') + recordOf('b') + recordOf('c'), R);
         TArchivio archive(folder.file("a.pro"), R);
         archive.OpenOrCreate();
         archive.WriteAt(2, recordOf('z'));
@@ -71,7 +72,7 @@ private slots:
     void writeAtBeyondTheEndFails()
     {
         TestFolder folder;
-        folder.write("a.pro", recordOf('a'));
+        folder.write("a.pro", recordOf('a'), R);
         TArchivio archive(folder.file("a.pro"), R);
         archive.OpenOrCreate();
         QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.WriteAt(3, recordOf('z')));
@@ -84,6 +85,8 @@ private slots:
     void existingFileThatCannotBeOpenedIsNeverRecreated()
     {
         TestFolder folder;
+        if (folder.onServer())
+            QSKIP("a folder in the place of a file is a matter of files");
         QVERIFY(QDir(folder.path()).mkdir("a.pro")); // exists, but is no file that opens for writing
         TArchivio archive(folder.file("a.pro"), R);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.OpenOrCreate());
@@ -95,7 +98,7 @@ private slots:
         TestFolder folder;
         if (!folder.permissionsBind())
             QSKIP("permissions do not bind the superuser");
-        folder.write("a.pro", recordOf('a'));
+        folder.write("a.pro", recordOf('a'), R);
         QFile::setPermissions(folder.file("a.pro"), QFile::ReadOwner);
         TArchivio archive(folder.file("a.pro"), R);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.OpenOrCreate());
@@ -142,7 +145,7 @@ private slots:
         for (int i = 0; i < kCount; ++i)
             bytes += QByteArray(kBig, char('a' + i % 26));
         bytes += "tail";
-        folder.write("c.pro", bytes);
+        folder.write("c.pro", bytes, kBig);
 
         qint64 seen = 0;
         bool inOrder = true;
@@ -154,13 +157,28 @@ private slots:
         QVERIFY(inOrder);
     }
 
+    void readAllLetsTheVisitorReadAnotherArchive()
+    {
+        TestFolder folder;
+        folder.write("a.pro", recordOf('a') + recordOf('b'), R);
+        folder.write("b.pro", recordOf('x') + recordOf('y'), R);
+        QByteArray seen;
+        TArchivio::ReadAll(folder.file("a.pro"), R, [&](qint64 position, const char* record) {
+            TArchivio other(folder.file("b.pro"), R);
+            other.OpenOrCreate();
+            seen += QByteArray(record, 1) + other.ReadAt(position).left(1);
+            other.Close();
+        });
+        QCOMPARE(seen, QByteArray("axby"));
+    }
+
     void readAllCreatesMissingFile()
     {
         TestFolder folder;
         int seen = 0;
         TArchivio::ReadAll(folder.file("n.pro"), R, [&](qint64, const char*) { ++seen; });
         QCOMPARE(seen, 0);
-        QVERIFY(QFile::exists(folder.file("n.pro")));
+        QVERIFY(folder.exists("n.pro"));
     }
 };
 

@@ -157,7 +157,7 @@ void TestPasswordScreens::enterWithBlankTextDoesNothing()
 void TestPasswordScreens::missingPasswordFileAcceptsNothing()
 {
     ShellScreens s;
-    QFile::remove(s.folder.file("unins000.dll"));
+    s.folder.remove("unins000.dll");
     s.showLogin();
     type(s.login.findChild<QLineEdit*>("txtPassword"), "quadrifogliomx");
     QTest::mouseClick(s.login.findChild<PictureButton*>("cmdOK"), Qt::LeftButton);

@@ -361,7 +361,7 @@ void TestCustomerLists::summaryModeGivesTheName()
 void TestCustomerLists::searchFailureKeepsTheFilters()
 {
     CustomerFixture f;
-    QVERIFY(QDir(f.folder.path()).mkdir("Contatti.pro"));
+    f.folder.makeUnusable("Contatti.pro");
     TfrmTrovaClienti search;
     search.show();
     searchFor(search, {{"txtCliente", "rossi"}});

@@ -116,7 +116,7 @@ void TestFrmClienti::startsOnAnEmptyNewCard()
     QCOMPARE(card.get<QLabel>("panInfo")->text(), "Pronto per archiviare una nuova scheda...");
     QCOMPARE(card.get<QComboBox>("txtProvRes")->currentIndex(), -1);
     QVERIFY(f.shown.isEmpty());
-    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(!f.folder.exists("Contatti.pro"));
 }
 
 void TestFrmClienti::savesANewCustomerThenRewritesIt()
@@ -196,7 +196,7 @@ void TestFrmClienti::refusesToSaveWithoutName()
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>(
                           {{Kind::Warning,
                             "Attenzione: per salvare la scheda \u00E8 necessario indicare il nome del cliente."}}));
-    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(!f.folder.exists("Contatti.pro"));
     QCOMPARE(card.position(), "");
     QCOMPARE(card.screen.focusWidget(), card.get("txtCliente"));
 }
@@ -263,7 +263,7 @@ void TestFrmClienti::browsingAnEmptyArchive()
     Card card;
     card.click("cmdPrimo");
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Information, kEmpty}}));
-    QVERIFY(QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(f.folder.exists("Contatti.pro"));
     QCOMPARE(f.archive().size(), 0);
 }
 
@@ -328,14 +328,14 @@ void TestFrmClienti::duplicateNeedsAStoredCard()
                           {{Kind::Warning, "Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo "
                                            "che questa \u00E8 stata inserita in archivio."}}));
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), "x.pdf");
-    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(!f.folder.exists("Contatti.pro"));
 }
 
 void TestFrmClienti::archiveFailuresAreErrors()
 {
     CustomerFixture f;
     Card card;
-    QVERIFY(QDir(f.folder.path()).mkdir("Contatti.pro")); // a folder where the archive should be
+    f.folder.makeUnusable("Contatti.pro"); // a folder where the archive should be
     card.get("txtCliente")->setText("Rossi");
     card.click("cmdSalva");
     QCOMPARE(f.last(), (CustomerFixture::Shown{Kind::Error, kArchiveFailureMessage}));
@@ -708,7 +708,7 @@ void TestFrmClienti::printAndPreviewTheCardOnScreen()
     });
     card.click("cmdAnteprima");
     QVERIFY(previewed);
-    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(!f.folder.exists("Contatti.pro"));
 }
 
 void TestFrmClienti::pdfFailureIsReported()
@@ -746,7 +746,7 @@ void TestFrmClienti::attachmentsGoThroughTheAttachmentScreen()
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), "");
     QCOMPARE(card.get<QLabel>("lblDesc01")->text(), "Contratto");
     QCOMPARE(card.get<QLabel>("lblDesc02")->text(), "Carta d'identit\u00E0");
-    QVERIFY(!QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(!f.folder.exists("Contatti.pro"));
 
     Dialogs::setExecHandler([&](QDialog* dialog) {
         auto* screen = qobject_cast<TfrmAllegaCartella*>(dialog);

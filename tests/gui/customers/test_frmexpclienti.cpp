@@ -142,7 +142,7 @@ void TestFrmExpClienti::noLeavesNoFile()
     screen.show();
     screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<CustomerFixture::Shown>({{Kind::Question, kQuestion}}));
-    QVERIFY(!QFile::exists(f.folder.file("Clienti.xls")));
+    QVERIFY(!f.folder.exists("Clienti.xls"));
 }
 
 void TestFrmExpClienti::emptyArchiveExportsTheHeaderOnly()
@@ -151,7 +151,7 @@ void TestFrmExpClienti::emptyArchiveExportsTheHeaderOnly()
     TfrmExpClienti screen;
     screen.show();
     QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
-    QVERIFY(QFile::exists(f.folder.file("Contatti.pro")));
+    QVERIFY(f.folder.exists("Contatti.pro"));
     screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = f.folder.read("Clienti.xls");
     QCOMPARE(file.count("<tr>"), 1);

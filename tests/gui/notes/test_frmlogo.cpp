@@ -103,7 +103,7 @@ void TestFrmLogo::firstUseShowsDefaultAndCancelWritesNothing()
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(shown, CompanyLogo::defaultPicture());
     QCOMPARE(shown.size(), QSize(297, 184));
-    QVERIFY(!QFile::exists(folder.file("Logo.bmp")));
+    QVERIFY(!folder.exists("Logo.bmp"));
 }
 
 void TestFrmLogo::applyAtOnceStoresTheDefaultPicture()

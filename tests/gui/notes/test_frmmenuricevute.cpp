@@ -106,7 +106,7 @@ void TestFrmMenuRicevute::apriHandsTheYearToTheEditor()
     QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), QStringLiteral("ricevute"));
     QCOMPARE(world.editor.archivePath(), world.folder.file(QStringLiteral("2015.ric")));
     QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2015"));
-    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+    QVERIFY(world.folder.exists(QStringLiteral("2015.ric")));
     QCOMPARE(world.editor.findChild<QLineEdit*>("txtNumRic")->text(), QStringLiteral("1"));
 
     // The editor gives way to the main menu, not to the notes menu.

@@ -81,7 +81,7 @@ void TestFrmRicevute::newNoteInEmptyYear()
     QCOMPARE(world.field<QLabel>(QStringLiteral("lblPosizione"))->text(), QString());
     QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtCliRigo01")));
     QCOMPARE(world.editor.windowTitle(), QStringLiteral(" Brisella - Emissione note di tintoria anno 2016"));
-    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2016.ric"))));
+    QVERIFY(world.folder.exists(QStringLiteral("2016.ric")));
     QVERIFY(world.shown.isEmpty());
 
     world.fillRequired();
@@ -368,6 +368,8 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
 void TestFrmRicevute::numberingDialogReportsAFailedWrite()
 {
     EditorWorld world;
+    if (world.folder.onServer())
+        QSKIP("a settings file that cannot be written is a matter of files");
     QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("Lavanderia.ini"))));
     bool stayedOpen = false;
     world.onDialog = [&](QDialog* dialog) {
@@ -564,7 +566,7 @@ void TestFrmRicevute::priceListBox()
     // The box follows the price list each time the editor is shown, and is emptied when it closes.
     world.editor.close();
     QCOMPARE(list->model()->rowCount(), 0);
-    QFile::remove(world.folder.file(QStringLiteral("Magazzino.pro")));
+    world.folder.remove(QStringLiteral("Magazzino.pro"));
     world.open();
     QCOMPARE(list->model()->rowCount(), 0);
 }
@@ -695,7 +697,7 @@ void TestFrmRicevute::archiveFailures()
     world.fillRequired();
     // A folder in place of the archive cannot be opened as a record file.
     world.editor.openYear(QStringLiteral("2017"));
-    QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("2017.ric"))));
+    world.folder.makeUnusable(QStringLiteral("2017.ric"));
 
     world.click(QStringLiteral("cmdSalva"));
     QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));
@@ -734,6 +736,8 @@ void TestFrmRicevute::closingStoresTheLaundryLines()
     QCOMPARE(world.field(QStringLiteral("txtCliRigo01"))->text(), QString());
 
     // A settings file that cannot be written does not keep the editor open, and nothing is said.
+    if (world.folder.onServer())
+        return;
     QFile::remove(world.folder.file(QStringLiteral("Lavanderia.ini")));
     QVERIFY(QDir().mkdir(world.folder.file(QStringLiteral("Lavanderia.ini"))));
     world.click(QStringLiteral("cmdEsci"));

@@ -93,7 +93,7 @@ void TestFrmServizi::blankCardAsBuilt()
     QCOMPARE(card.position(), QString());
     QCOMPARE(QApplication::focusWidget(), card.get("txtDescrizione"));
     QVERIFY(w.shown.isEmpty());
-    QVERIFY(!QFile::exists(w.folder.file("Magazzino.pro")));
+    QVERIFY(!w.folder.exists("Magazzino.pro"));
 }
 
 void TestFrmServizi::savesANewCardThenRewritesIt()
@@ -152,7 +152,7 @@ void TestFrmServizi::saveChecksInOrder()
     card.click("cmdSalva");
     QCOMPARE(w.last(), Shown({Kind::Warning, kPriceMissing}));
     QCOMPARE(QApplication::focusWidget(), card.get("txtPrezzo"));
-    QVERIFY(!QFile::exists(w.folder.file("Magazzino.pro")));
+    QVERIFY(!w.folder.exists("Magazzino.pro"));
 
     // A price left empty in its field becomes 0,00 as it is left, and that may be saved.
     card.type("txtPrezzo", "");
@@ -324,7 +324,7 @@ void TestFrmServizi::valueTooLargeIsRefused()
                                                           "scheda.\n\r\n\rControllare il costo e la giacenza.")}}));
     QCOMPARE(QApplication::focusWidget(), card.get("txtCosto"));
     QCOMPARE(card.text("txtGiacenza"), QStringLiteral("999999999999999"));
-    QVERIFY(!QFile::exists(w.folder.file("Magazzino.pro")));
+    QVERIFY(!w.folder.exists("Magazzino.pro"));
 }
 
 void TestFrmServizi::valueButtonComputesOrResets()
@@ -381,7 +381,7 @@ void TestFrmServizi::browsing()
     Card card;
     card.click("cmdAvanti");
     QCOMPARE(w.shown, QList<Shown>({{Kind::Information, kEmpty}}));
-    QVERIFY(QFile::exists(w.folder.file("Magazzino.pro")));
+    QVERIFY(w.folder.exists("Magazzino.pro"));
 
     w.writeArchive({PriceListWorld::item({{F::Descrizione, "Uno"}, {F::Giacenza, "7"}}),
                     PriceListWorld::item({{F::Descrizione, "Due"}, {F::Costo, "1,8"}})});
@@ -483,7 +483,7 @@ void TestFrmServizi::stockAdjustmentBothWays()
     card.click("btnSottrai");
     QCOMPARE(prepared.at(1), QStringLiteral("0"));
     QCOMPARE(card.text("txtGiacenza"), QStringLiteral("-5"));
-    QVERIFY(!QFile::exists(w.folder.file("Magazzino.pro")));
+    QVERIFY(!w.folder.exists("Magazzino.pro"));
     card.get("txtDescrizione")->setText("Appendini");
     card.click("cmdSalva");
     QCOMPARE(w.stored(1).text(F::Giacenza), QStringLiteral("-5"));

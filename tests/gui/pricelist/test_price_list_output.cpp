@@ -168,7 +168,7 @@ void TestPriceListOutput::emptyArchiveExportsTheHeaderOnly()
     TfrmExpServizi screen;
     screen.show();
     QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
-    QVERIFY(QFile::exists(f.folder.file("Magazzino.pro")));
+    QVERIFY(f.folder.exists("Magazzino.pro"));
     screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = f.folder.read("Listino_Prezzi.xls");
     QCOMPARE(file.count("<tr>"), 1);
@@ -203,7 +203,7 @@ void TestPriceListOutput::exportFailureAndNo()
     screen.show();
     screen.findChild<QToolButton*>("cmdEsporta")->click();
     QCOMPARE(f.shown, QList<Shown>({{Kind::Question, kQuestion}}));
-    QVERIFY(!QFile::exists(f.folder.file("Listino_Prezzi.xls")));
+    QVERIFY(!f.folder.exists("Listino_Prezzi.xls"));
 
     f.answer = true;
     f.shown.clear();
@@ -257,7 +257,7 @@ void TestPriceListOutput::itemPrintPrintsTheCardOnScreen()
     QVERIFY(text.contains(QRegularExpression("Fornitore: +Piume Srl")));
     QVERIFY(text.contains("Stampa eseguita in data 04/03/2025 alle ore 17:05:09"));
     QVERIFY(pdfInfo(printed).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)")));
-    QVERIFY(!QFile::exists(f.folder.file("Magazzino.pro")));
+    QVERIFY(!f.folder.exists("Magazzino.pro"));
 }
 
 void TestPriceListOutput::itemPrintPreviewsAndCancels()

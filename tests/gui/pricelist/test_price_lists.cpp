@@ -280,7 +280,7 @@ void TestPriceLists::searchStartsOnTheFilters()
     QCOMPARE(walked, QStringList({"txtDescrizione", "txtTipologia", "txtTempi", "txtSupplementi", "txtPersonale",
                                   "txtNote", "txtMarca", "txtCollocazione", "txtFornitore", "txtOrdine"}));
     QCOMPARE(QApplication::focusWidget(), search.criterionField("txtDescrizione"));
-    QVERIFY(QFile::exists(f.folder.file("Magazzino.pro")) == false);
+    QVERIFY(f.folder.exists("Magazzino.pro") == false);
 }
 
 void TestPriceLists::filters_data()
@@ -373,7 +373,7 @@ void TestPriceLists::searchChoiceGoesToTheCardOnlyInItsMode()
 void TestPriceLists::searchFailureKeepsTheFilters()
 {
     PriceListWorld f;
-    QVERIFY(QDir(f.folder.path()).mkdir("Magazzino.pro"));
+    f.folder.makeUnusable("Magazzino.pro");
     TfrmTrovaServizi search;
     search.show();
     search.criterionField("txtMarca")->setText("dash");

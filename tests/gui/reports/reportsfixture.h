@@ -13,7 +13,7 @@ struct ReportsWorld : NotesWorld
 {
     void writeYear(const QString& year, std::initializer_list<NoteFixture> notes, const QByteArray& tail = {}) const
     {
-        writeNotes(folder.file(year + QStringLiteral(".ric")), notes, tail);
+        folder.write(year + QStringLiteral(".ric"), notesBytes(notes, tail));
     }
 
     // Shows an application screen as the notes menu hands over to it.

@@ -155,7 +155,7 @@ void TestFrmExpRicevute::emptyYearExportsTheHeaderOnly()
     TfrmExpRicevute screen(world.archivePath());
     screen.show();
     QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 0);
-    QVERIFY(QFile::exists(world.archivePath()));
+    QVERIFY(world.folder.exists(QStringLiteral("2015.ric")));
     screen.findChild<QToolButton*>("cmdEsporta")->click();
     const QByteArray file = world.folder.read("Riepilogo_Note_Tintoria.xls");
     QCOMPARE(file.count("<tr>"), 1);

@@ -89,7 +89,7 @@ void TestFrmStatistiche::opensOnTheYearPanel()
     QCOMPARE(screen.focusWidget(), screen.findChild<QPushButton*>("btnApri"));
     QTest::keyClick(screen.findChild<QPushButton*>("btnApri"), Qt::Key_Return);
     QVERIFY(screen.findChild<QWidget*>("panContainer")->isVisible());
-    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+    QVERIFY(world.folder.exists(QStringLiteral("2015.ric")));
     QCOMPARE(world.monthLabels(), QStringList(12, QStringLiteral("0")));
 
     // Closing goes back to the main menu; the next opening starts again from the year panel.
@@ -111,7 +111,7 @@ void TestFrmStatistiche::yearMustHaveFourCharacters()
     QCOMPARE(world.shown, (QList<Shown>{{Messages::Kind::Warning, kFourDigits}}));
     QCOMPARE(world.screen.focusWidget(), world.screen.findChild<QLineEdit*>("txtAnno"));
     QVERIFY(world.screen.findChild<QWidget*>("panAvvio")->isVisible());
-    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("201.ric"))));
+    QVERIFY(!world.folder.exists(QStringLiteral("201.ric")));
 }
 
 void TestFrmStatistiche::monthSumsMakeTheChart()
@@ -186,7 +186,7 @@ void TestFrmStatistiche::unreadableArchiveKeepsTheYearPanel()
     QVERIFY(!world.screen.findChild<QWidget*>("panContainer")->isVisible());
 
     // An archive that cannot be opened at all.
-    QVERIFY(QDir(world.folder.path()).mkdir(QStringLiteral("2013.ric")));
+    world.folder.makeUnusable(QStringLiteral("2013.ric"));
     world.openYear(QStringLiteral("2013"));
     QCOMPARE(world.shown.size(), 2);
     QVERIFY(world.shown.last().text.startsWith(
@@ -281,7 +281,7 @@ void TestFrmStatistiche::printingCanBeStopped()
     giveCopies = true;
     QTest::mouseClick(world.screen.findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
     QCOMPARE(dialogs, 1);
-    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("none.pdf"))));
+    QVERIFY(!world.folder.exists(QStringLiteral("none.pdf")));
     QCOMPARE(world.shown.size(), 3);
 }
 

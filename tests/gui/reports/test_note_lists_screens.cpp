@@ -162,7 +162,7 @@ void TestNoteListScreens::searchOfAnEmptyYear()
     TfrmTrovaRicevute search(world.archivePath());
     search.show();
     QCOMPARE(searchFor(search, {{"txtNumRic", "1"}}), QStringList());
-    QVERIFY(QFile::exists(world.archivePath())); // the year's archive is created empty
+    QVERIFY(world.folder.exists(QStringLiteral("2015.ric"))); // the year's archive is created empty
     QCOMPARE(world.folder.read("2015.ric").size(), 0);
     QCOMPARE(search.findChild<QLabel*>("lblTrovate")->text(), "Il presente riepilogo contiene 0 schede.");
     search.findChild<QPushButton*>("btnTrova")->click();
@@ -306,7 +306,7 @@ void TestNoteListScreens::overdueListNamesDamagedNotesAndGoesOn()
 void TestNoteListScreens::listsSayWhenTheArchiveCannotBeRead()
 {
     NoteListsWorld world;
-    QVERIFY(QDir(world.folder.path()).mkdir("2015.ric")); // a folder where the archive should be
+    world.folder.makeUnusable("2015.ric"); // a folder where the archive should be
     TfrmTrovaRicevute search(world.archivePath());
     search.show();
     searchFor(search, {{"txtCliRigo01", "rossi"}});

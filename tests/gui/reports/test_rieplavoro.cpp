@@ -156,7 +156,7 @@ void TestRiepLavoro::checksStopAtTheFirstProblem()
     QVERIFY(entry.findChild<QLabel*>("lblAttendere")->isHidden());
     QVERIFY(world.dialogsOpened.isEmpty());
     QCOMPARE(world.shown.size(), 4);
-    QVERIFY(!QFile::exists(world.folder.file(QStringLiteral("2015.ric"))));
+    QVERIFY(!world.folder.exists(QStringLiteral("2015.ric")));
 }
 
 void TestRiepLavoro::dropDownBoxesTakeNoTyping()
@@ -254,7 +254,7 @@ void TestRiepLavoro::summaryOfAYear()
               QStringLiteral("Dicembre"));
     QVERIFY(world.lines.isEmpty());
     QCOMPARE(world.total, QStringLiteral("0,00"));
-    QVERIFY(QFile::exists(world.folder.file(QStringLiteral("2031.ric"))));
+    QVERIFY(world.folder.exists(QStringLiteral("2031.ric")));
 }
 
 void TestRiepLavoro::summaryOfOneDayAndOneCustomer()
@@ -291,7 +291,7 @@ void TestRiepLavoro::damagedRecordsAreNamed()
     QCOMPARE(world.interval, QStringLiteral("Dal   01/01/2015   al   31/12/2015"));
 
     // An archive that cannot be read at all.
-    QVERIFY(QDir(world.folder.path()).mkdir(QStringLiteral("2014.ric")));
+    world.folder.makeUnusable(QStringLiteral("2014.ric"));
     world.ask(QStringLiteral("2014"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
               QStringLiteral("Dicembre"));
     QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Warning, kArchiveFailureMessage}));

@@ -231,7 +231,7 @@ void TestAttachments::removeEmptiesOnlyTheFileName()
     QCOMPARE(screen.findChild<QLineEdit*>("txtFile01")->text(), QString());
     QVERIFY(!screen.findChild<QPushButton*>("btnApri01")->isEnabled());
     QCOMPARE(screen.findChild<QLineEdit*>("txtDesc01")->text(), "Descrizione");
-    QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/a.txt")));
+    QVERIFY(m_folder->exists("Documenti_Allegati/a.txt"));
 }
 
 void TestAttachments::applyHandsTheSlotsBack()
@@ -270,7 +270,7 @@ void TestAttachments::cancelHandsNothingBack()
         return screen->result();
     });
     QVERIFY(!TfrmAllegaCartella::edit(nullptr, Caller::CustomerCard, {}).has_value());
-    QVERIFY(QFile::exists(m_folder->file("Documenti_Allegati/scheda.doc"))); // the copy stays
+    QVERIFY(m_folder->exists("Documenti_Allegati/scheda.doc")); // the copy stays
 }
 
 // The record cannot hold "Ł": the file is copied under the name the record will hold, so the slot

@@ -124,7 +124,7 @@ private slots:
         QByteArray bytes;
         for (int i = 1; i <= records; ++i)
             bytes += recordOf(QStringLiteral("rec%1").arg(i));
-        folder.write("c.pro", bytes);
+        folder.write("c.pro", bytes, R);
 
         Card card(folder.file("c.pro"));
         card.position.setText(startPosition);
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(first.position.text(), QString("1"));
         QCOMPARE(folder.read("new.pro"), recordOf("uno"));
 
-        folder.write("c.pro", recordOf("one") + recordOf("two"));
+        folder.write("c.pro", recordOf("one") + recordOf("two"), R);
         Card card(folder.file("c.pro"));
 
         card.field.setText("three");
@@ -178,6 +178,8 @@ private slots:
     void failedSaveKeepsTheScreenAndWarns()
     {
         TestFolder folder;
+        if (folder.onServer())
+            QSKIP("a folder that is missing is a matter of files");
         TestSeams seams;
         Card card(folder.path() + "missing-folder/c.pro");
         card.field.setText("x");
@@ -195,8 +197,10 @@ private slots:
     void unsyncedSaveKeepsTheCardOnTheWrittenRecord()
     {
         TestFolder folder;
+        if (folder.onServer())
+            QSKIP("a disk that cannot sync is a matter of files");
         TestSeams seams;
-        folder.write("c.pro", recordOf("one") + recordOf("two"));
+        folder.write("c.pro", recordOf("one") + recordOf("two"), R);
         Card card(folder.file("c.pro"));
         card.field.setText("three");
         {

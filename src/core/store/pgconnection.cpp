@@ -1,0 +1,355 @@
+#include "core/store/pgconnection.h"
+
+#include <QtEndian>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Whether a host (or host address) of a connection string is this machine: a Unix socket folder or loopback.
+bool isThisMachine(const QString& host)
+{
+    const QString h = host.trimmed();
+    return h.isEmpty() || h.startsWith(u'/') || h.startsWith(u'@') || h == QLatin1String("localhost") ||
+           h.startsWith(QLatin1String("127.")) || h == QLatin1String("::1");
+}
+
+bool allThisMachine(const QString& hosts)
+{
+    for (const QString& host : hosts.split(u',')) {
+        if (!isThisMachine(host))
+            return false;
+    }
+    return true;
+}
+
+// The keywords a connection string sets, in its order, parsed by libpq itself.
+struct ParsedString
+{
+    std::vector<QByteArray> keywords;
+    std::vector<QByteArray> values;
+    QString error;
+
+    bool has(const char* keyword) const
+    {
+        for (const QByteArray& k : keywords) {
+            if (k == keyword)
+                return true;
+        }
+        return false;
+    }
+    QString value(const char* keyword) const
+    {
+        for (size_t i = 0; i < keywords.size(); ++i) {
+            if (keywords[i] == keyword)
+                return QString::fromUtf8(values[i]);
+        }
+        return {};
+    }
+};
+
+ParsedString parse(const QString& connectionString)
+{
+    ParsedString parsed;
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connectionString.toUtf8().constData(), &error);
+    if (!options) {
+        parsed.error = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("stringa di connessione non valida");
+        PQfreemem(error);
+        return parsed;
+    }
+    for (PQconninfoOption* option = options; option->keyword; ++option) {
+        if (option->val && *option->val) {
+            parsed.keywords.emplace_back(option->keyword);
+            parsed.values.emplace_back(option->val);
+        }
+    }
+    PQconninfoFree(options);
+    return parsed;
+}
+
+// libpq's messages run over several lines with indented continuations: one line for a message box.
+QString trimmedMessage(const char* message)
+{
+    return QString::fromUtf8(message).simplified();
+}
+
+} // namespace
+
+namespace PgConnectionString {
+
+bool hasPassword(const QString& connectionString)
+{
+    return parse(connectionString).has("password");
+}
+
+bool requiresTls(const QString& connectionString)
+{
+    const ParsedString parsed = parse(connectionString);
+    if (parsed.has("sslmode"))
+        return false;
+    const QString host = parsed.has("hostaddr") ? parsed.value("hostaddr")
+                         : parsed.has("host")   ? parsed.value("host")
+                                                : qEnvironmentVariable("PGHOST");
+    return !allThisMachine(host);
+}
+
+std::optional<QString> problem(const QString& connectionString)
+{
+    const ParsedString parsed = parse(connectionString);
+    if (!parsed.error.isEmpty())
+        return parsed.error;
+    if (parsed.has("password"))
+        return QStringLiteral("la stringa di connessione contiene una password; la password va tenuta nel file delle "
+                              "password di PostgreSQL (.pgpass) oppure digitata all'avvio");
+    return std::nullopt;
+}
+
+} // namespace PgConnectionString
+
+std::unique_ptr<PgConnection> PgConnection::open(const QString& connectionString, const QString& password)
+{
+    if (const std::optional<QString> problem = PgConnectionString::problem(connectionString))
+        throw Failure(*problem);
+    ParsedString parsed = parse(connectionString);
+    const auto add = [&parsed](const char* keyword, const QString& value) {
+        parsed.keywords.emplace_back(keyword);
+        parsed.values.emplace_back(value.toUtf8());
+    };
+    if (PgConnectionString::requiresTls(connectionString))
+        add("sslmode", QStringLiteral("require"));
+    if (!password.isEmpty())
+        add("password", password);
+    if (!parsed.has("application_name"))
+        add("application_name", QStringLiteral("Brisella"));
+    if (!parsed.has("connect_timeout"))
+        add("connect_timeout", QStringLiteral("10"));
+    add("client_encoding", QStringLiteral("UTF8"));
+
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (size_t i = 0; i < parsed.keywords.size(); ++i) {
+        keywords.push_back(parsed.keywords[i].constData());
+        values.push_back(parsed.values[i].constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (!connection)
+        throw Failure(QStringLiteral("memoria insufficiente"));
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const QString reason = trimmedMessage(PQerrorMessage(connection));
+        const bool needsPassword = PQconnectionNeedsPassword(connection) != 0;
+        PQfinish(connection);
+        throw Failure(reason, needsPassword);
+    }
+    // The server's notices ("... does not exist, skipping") are no concern of the user's.
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
+    return std::unique_ptr<PgConnection>(new PgConnection(connection));
+}
+
+PgConnection::~PgConnection()
+{
+    PQfinish(m_connection);
+}
+
+bool PgConnection::broken() const
+{
+    return PQstatus(m_connection) != CONNECTION_OK;
+}
+
+void PgConnection::fail(const QString& reason)
+{
+    throw Failure(reason.isEmpty() ? QStringLiteral("il server non risponde") : reason);
+}
+
+PgConnection::Result PgConnection::checked(pg_result* result, int expected)
+{
+    if (!result)
+        fail(trimmedMessage(PQerrorMessage(m_connection)));
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != expected && !(expected == PGRES_COMMAND_OK && status == PGRES_TUPLES_OK)) {
+        const QString reason = trimmedMessage(PQresultErrorMessage(result));
+        PQclear(result);
+        fail(reason);
+    }
+    return Result(result);
+}
+
+PgConnection::Result PgConnection::exec(const char* sql, const QList<Param>& params)
+{
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    for (const Param& param : params) {
+        values.push_back(param.value.constData());
+        lengths.push_back(int(param.value.size()));
+        formats.push_back(param.binary ? 1 : 0);
+    }
+    return checked(
+        PQexecParams(m_connection, sql, int(params.size()), nullptr, values.data(), lengths.data(), formats.data(), 1),
+        PGRES_COMMAND_OK);
+}
+
+void PgConnection::pipelined(const char* sql, int count, const std::function<QList<Param>(int)>& params,
+                             const std::function<void(const Result&)>& take)
+{
+    constexpr int kInFlight = 2;
+    if (PQenterPipelineMode(m_connection) != 1)
+        fail(trimmedMessage(PQerrorMessage(m_connection)));
+    // Ends the pipeline whatever happened: the server's answers up to the sync are read and dropped.
+    const auto end = [this] {
+        if (PQpipelineSync(m_connection) == 1) {
+            while (true) {
+                PGresult* result = PQgetResult(m_connection);
+                if (!result) {
+                    if (broken())
+                        break;
+                    continue;
+                }
+                const bool synced = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+                PQclear(result);
+                if (synced)
+                    break;
+            }
+        }
+        PQexitPipelineMode(m_connection);
+    };
+    try {
+        int sent = 0;
+        for (int received = 0; received < count; ++received) {
+            while (sent < count && sent - received < kInFlight) {
+                const QList<Param> list = params(sent);
+                std::vector<const char*> values;
+                std::vector<int> lengths;
+                std::vector<int> formats;
+                for (const Param& param : list) {
+                    values.push_back(param.value.constData());
+                    lengths.push_back(int(param.value.size()));
+                    formats.push_back(param.binary ? 1 : 0);
+                }
+                if (PQsendQueryParams(m_connection, sql, int(list.size()), nullptr, values.data(), lengths.data(),
+                                      formats.data(), 1) != 1 ||
+                    PQsendFlushRequest(m_connection) != 1 || PQflush(m_connection) != 0)
+                    fail(trimmedMessage(PQerrorMessage(m_connection)));
+                ++sent;
+            }
+            const Result result = checked(PQgetResult(m_connection), PGRES_TUPLES_OK);
+            if (PGresult* rest = PQgetResult(m_connection)) { // the end of this query's results
+                PQclear(rest);
+                fail(QStringLiteral("risposta inattesa del server"));
+            }
+            take(result);
+        }
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
+void PgConnection::copyIn(const char* sql, const std::function<QByteArray()>& next)
+{
+    checked(PQexec(m_connection, sql), PGRES_COPY_IN);
+    const auto finish = [this](const char* abandoned) {
+        const bool ended = PQputCopyEnd(m_connection, abandoned) == 1;
+        QString error = ended ? QString() : trimmedMessage(PQerrorMessage(m_connection));
+        while (PGresult* result = PQgetResult(m_connection)) {
+            if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
+                error = trimmedMessage(PQresultErrorMessage(result));
+            PQclear(result);
+        }
+        return error;
+    };
+    try {
+        for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) {
+            if (PQputCopyData(m_connection, chunk.constData(), int(chunk.size())) != 1)
+                fail(trimmedMessage(PQerrorMessage(m_connection)));
+        }
+    } catch (...) {
+        finish("copy abandoned by the client");
+        throw;
+    }
+    const QString error = finish(nullptr);
+    if (!error.isEmpty())
+        fail(error);
+}
+
+PgConnection::Transaction::Transaction(PgConnection& connection, const char* begin) : m_connection(connection)
+{
+    m_connection.exec(begin);
+}
+
+PgConnection::Transaction::~Transaction()
+{
+    if (!m_open || m_connection.broken())
+        return;
+    try {
+        m_connection.exec("ROLLBACK");
+    } catch (const Failure&) {
+        // The connection is gone; the server ends the transaction itself.
+    }
+}
+
+void PgConnection::Transaction::commit()
+{
+    m_open = false;
+    m_connection.exec("COMMIT");
+}
+
+PgConnection::Result::Result(pg_result* result) : m_result(result) {}
+
+PgConnection::Result::~Result()
+{
+    if (m_result)
+        PQclear(m_result);
+}
+
+PgConnection::Result::Result(Result&& other) noexcept : m_result(other.m_result)
+{
+    other.m_result = nullptr;
+}
+
+int PgConnection::Result::rows() const
+{
+    return PQntuples(m_result);
+}
+
+bool PgConnection::Result::isNull(int row, int column) const
+{
+    return PQgetisnull(m_result, row, column) != 0;
+}
+
+const char* PgConnection::Result::data(int row, int column) const
+{
+    return PQgetvalue(m_result, row, column);
+}
+
+int PgConnection::Result::size(int row, int column) const
+{
+    return PQgetlength(m_result, row, column);
+}
+
+QByteArray PgConnection::Result::bytes(int row, int column) const
+{
+    return QByteArray(data(row, column), size(row, column));
+}
+
+qint64 PgConnection::Result::int8(int row, int column) const
+{
+    return qFromBigEndian<qint64>(data(row, column));
+}
+
+qint32 PgConnection::Result::int4(int row, int column) const
+{
+    return qFromBigEndian<qint32>(data(row, column));
+}
+
+QString PgConnection::Result::text(int row, int column) const
+{
+    return QString::fromUtf8(data(row, column), size(row, column));
+}
