@@ -9,6 +9,7 @@
 #include "notesfixture.h"
 #include "support/guitestbase.h"
 #include "support/summarylisttesting.h"
+#include "support/testserver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -183,6 +184,8 @@ void TestCounter::damagedStateIsReportedOnce()
 // says the state is not available, and changing it says the archive failed.
 void TestCounter::stateFileThatCannotBeOpened()
 {
+    if (TestServer::inUse())
+        QSKIP("a folder in the state file's place is a fault of the program folder's files");
     CounterWorld world({false}, 0);
     QVERIFY(QDir().mkdir(world.statePath()));
     const QByteArray notes = world.archive();
