@@ -1,25 +1,23 @@
-// Times the customer search's list over 100,000 customers: reading every record, building its line
-// and sorting the lines, against a plain read of the same file.
+// Times the customer lists over 100,000 generated customers against a plain read of the same file in the
+// same process: the search with no filter (read, match, keep the rows, sort them) and the recontact list,
+// each filled as its screen fills it (fillList). Every run gives each list its ratio to that run's plain
+// read, in the thread's processor time; the benchmark prints the median ratio and the range of the runs.
 //
-//   bench_customer_list [customers]
+//   bench_customer_list [customers] [runs]
 
+#include "benchsupport.h"
 #include "core/customers/customerlines.h"
-#include "core/lists/archivelines.h"
-#include "core/lists/summarylines.h"
+#include "core/lists/listfilling.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 
-#include "benchsupport.h"
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 
 namespace {
 
@@ -45,52 +43,56 @@ QByteArray generatedCustomer(QRandomGenerator& random, int number)
     return customer.bytes();
 }
 
+ListSource customerList(const QString& path, const LineLayout& layout, RecordSelection select)
+{
+    ListSource source;
+    source.archivePath = path;
+    source.record = &TRecCliente::Layout();
+    source.layout = &layout;
+    source.order = LineOrder::Sorted;
+    source.select = std::move(select);
+    return source;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int customers = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 5;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Contatti.pro"));
     if (!folder.isValid() || !writeGeneratedArchive(path, customers, generatedCustomer)) {
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }
+    std::printf("customers: %d (%.1f MiB), %d runs\n", customers, double(customers) * TRecCliente::Size / (1 << 20),
+                runs);
 
+    const CriteriaSearch noFilter = CustomerLines::search(QList<QString>(CustomerLines::kFilterCount));
+    std::vector<TimedList> lists = {
+        {"search list, no filter", 1.5,
+         [&] {
+             return fillList(customerList(path, CustomerLines::searchLine(),
+                                          [&noFilter](const char* record) {
+                                              return noFilter.accepts(record) ? Selection::Listed : Selection::Skipped;
+                                          }))
+                 .rows.size();
+         }},
+        {"recontact list", 1.5,
+         [&] {
+             return fillList(
+                        customerList(path, CustomerLines::recontactLine(), selectionOf(CustomerLines::needsRecontact)))
+                 .rows.size();
+         }},
+    };
     qint64 checksum = 0;
-    const double plain = bestOf(3, [&] {
-        TArchivio::ReadAll(path, TRecCliente::Size, [&](qint64, const char* record) { checksum += record[1]; });
-    });
-
-    qsizetype listed = 0;
-    const double list = bestOf(3, [&] {
-        const LineLayout& line = CustomerLines::searchLine();
-        const CollectedLines collected =
-            collectLines(path, TRecCliente::Size, nullptr, [&](const char* record) { return line.build(record); });
-        SummaryLines lines(LineOrder::Sorted);
-        lines.assign(collected.lines);
-        listed = lines.size();
-    });
-
-    // The two halves of the list, for seeing where the time goes.
-    CollectedLines collected;
-    const double reading = bestOf(3, [&] {
-        const LineLayout& line = CustomerLines::searchLine();
-        collected =
-            collectLines(path, TRecCliente::Size, nullptr, [&](const char* record) { return line.build(record); });
-    });
-    const double sorting = bestOf(3, [&] {
-        SummaryLines lines(LineOrder::Sorted);
-        lines.assign(collected.lines);
-    });
-
-    std::printf("customers:                        %d (%.1f MiB)\n", customers,
-                double(customers) * TRecCliente::Size / (1 << 20));
-    std::printf("plain read (ReadAll):             %8.1f ms\n", plain);
-    std::printf("search list (read, lines, sort):  %8.1f ms  (%lld lines)\n", list, static_cast<long long>(listed));
-    std::printf("  of which read and lines:        %8.1f ms\n", reading);
-    std::printf("  of which sort:                  %8.1f ms\n", sorting);
-    std::printf("ratio list / plain read:          %8.1f\n", list / plain);
-    return checksum == -1 ? 2 : 0;
+    const bool within = compareWithPlainRead(
+        runs,
+        [&] {
+            TArchivio::ReadAll(path, TRecCliente::Size, [&](qint64, const char* record) { checksum += record[1]; });
+        },
+        lists);
+    return checksum == -1 ? 2 : within ? 0 : 3;
 }

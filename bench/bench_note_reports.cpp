@@ -1,17 +1,20 @@
-// Times the note reports over a generated archive of 100,000 notes (about 224 MB) against a plain block read
-// of the same file in the same run: the note search with no criterion and with one, the unpaid and the
-// overdue list (read, select, build the lines, order them), the income summary's fill and the twelve month
-// sums of the statistics. The lists of notes are timed in the thread's processor time, against the plain
-// read timed the same way (see bestProcessorTimeOf). The archive is written in a temporary folder and removed
-// at the end.
+// Times the note reports over a generated archive against a plain block read of the same file in the same
+// process: the note search with no criterion and with one, the unpaid and the overdue list (read, select,
+// keep the rows, order them, sum the totals), the income summary of the whole year and of one customer, and
+// the twelve month sums of the statistics. Each list fills exactly as its screen does (fillList,
+// IncomeSummary::fillRows); every run gives each list its ratio to that run's plain read, in the thread's
+// processor time, and the benchmark prints the median ratio and the range of at least five runs.
 //
-//   bench_note_reports [notes]
+// By default the archive holds 100,000 notes (about 224 MB). With BRISELLA_BENCH_MILLION=1 in the
+// environment it holds a shop chain's year of 1,000,000 notes (about 2.2 GB), and only the note lists are
+// timed. The archive is written in a temporary folder and removed at the end.
+//
+//   bench_note_reports [notes] [runs]
 
 #include "benchsupport.h"
 #include "generatednotes.h"
-#include "core/lists/archivelines.h"
 #include "core/lists/criteria.h"
-#include "core/lists/summarylines.h"
+#include "core/lists/listfilling.h"
 #include "core/notes/incomesummary.h"
 #include "core/notes/monthlyincome.h"
 #include "core/notes/notelists.h"
@@ -20,120 +23,98 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <string>
+#include <cstdlib>
 
 namespace {
 
-RecordLine lineOf(const LineLayout& layout)
+ListSource noteList(const QString& path, const LineLayout& layout, LineOrder order, RecordSelection select)
 {
-    return [&layout](const char* record) { return layout.build(record); };
+    ListSource source;
+    source.archivePath = path;
+    source.record = &TRecRicevuta::Layout();
+    source.layout = &layout;
+    source.order = order;
+    source.select = std::move(select);
+    return source;
 }
 
-// One list of notes as its screen fills it: the lines of the selected notes, then their order.
-struct NoteList
+ListSource dueList(const QString& path, RecordSelection select)
 {
-    const char* name;
-    LineOrder order;
-    std::function<QStringList(const QString& path)> collect;
-    double ms = 0;
-    qsizetype lines = 0;
-};
+    ListSource source = noteList(path, NoteLists::dueLine(), LineOrder::Sorted, std::move(select));
+    source.amount = IncomeSummary::storedTotal;
+    return source;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const bool million = qEnvironmentVariableIntValue("BRISELLA_BENCH_MILLION") == 1;
+    const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : million ? 1000000 : 100000;
+    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 5;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("2015.ric"));
     if (!folder.isValid() || !writeGeneratedArchive(path, notes, generatedNote)) {
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }
+    std::printf("notes: %d (%.1f MiB), %d runs\n", notes, double(notes) * TRecRicevuta::Size / (1 << 20), runs);
 
-    qint64 checksum = 0;
-    const double plain = bestOf(5, [&] {
-        TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
-    });
-
-    qsizetype listed = 0;
-    const double summary = bestOf(
-        3, [&] { listed = IncomeSummary::fill(path, QString(), QDate(2015, 1, 1), QDate(2015, 12, 31)).lines.size(); });
-    qsizetype oneCustomer = 0;
-    const double filtered = bestOf(5, [&] {
-        oneCustomer =
-            IncomeSummary::fill(path, QStringLiteral("rossi"), QDate(2015, 3, 1), QDate(2015, 9, 30)).lines.size();
-    });
-    double year = 0;
-    const double months = bestOf(5, [&] {
-        const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
-        year = 0;
-        for (double month : sums.months)
-            year += month;
-    });
-
+    // The search screen's matching with its ten criteria, all empty or one given.
+    const auto searchWith = [](const QString& customer) {
+        QList<CriteriaSearch::Criterion> criteria;
+        for (const int field : NoteLists::criteriaFields())
+            criteria.append({field == TRecRicevuta::CliRigo01 ? customer : QString(), field});
+        return CriteriaSearch(TRecRicevuta::Layout(), criteria);
+    };
+    const CriteriaSearch everyNote = searchWith(QString());
+    const CriteriaSearch ross = searchWith(QStringLiteral("ross"));
+    const auto matching = [](const CriteriaSearch& search) {
+        return
+            [&search](const char* record) { return search.accepts(record) ? Selection::Listed : Selection::Skipped; };
+    };
     const QDate today(2015, 7, 1);
-    const CriteriaSearch ross(TRecRicevuta::Layout(), {{QStringLiteral("ross"), TRecRicevuta::CliRigo01}});
-    NoteList lists[] = {
-        {"search, no criterion", LineOrder::File,
-         [](const QString& file) {
-             return collectLines(file, TRecRicevuta::Size, nullptr, lineOf(NoteLists::searchLine())).lines;
+    const double listLimit = million ? 2.0 : 1.5;
+
+    const auto filled = [](const ListSource& source) { return fillList(source).rows.size(); };
+    std::vector<TimedList> lists = {
+        {"search, no criterion", listLimit,
+         [&] { return filled(noteList(path, NoteLists::searchLine(), LineOrder::File, matching(everyNote))); }},
+        {"search, customer \"ross\"", listLimit,
+         [&] { return filled(noteList(path, NoteLists::searchLine(), LineOrder::File, matching(ross))); }},
+        {"unpaid list", listLimit, [&] { return filled(dueList(path, selectionOf(NoteLists::isUnpaid))); }},
+        {"overdue list", listLimit,
+         [&] {
+             return filled(
+                 dueList(path, [today](const char* record) { return NoteLists::overdueSelection(record, today); }));
          }},
-        {"search, customer \"ross\"", LineOrder::File,
-         [&ross](const QString& file) {
-             return collectLines(
-                        file, TRecRicevuta::Size, [&ross](const char* record) { return ross.accepts(record); },
-                        lineOf(NoteLists::searchLine()))
-                 .lines;
-         }},
-        {"unpaid list", LineOrder::Sorted,
-         [](const QString& file) {
-             return collectLines(file, TRecRicevuta::Size, NoteLists::isUnpaid, lineOf(NoteLists::dueLine())).lines;
-         }},
-        {"overdue list", LineOrder::Sorted,
-         [today](const QString& file) {
-             return collectReadableLines(
-                        file, TRecRicevuta::Size,
-                        [today](const char* record) { return NoteLists::overdueSelection(record, today); },
-                        lineOf(NoteLists::dueLine()))
-                 .lines;
+        {"income summary, whole year", listLimit,
+         [&] { return IncomeSummary::fillRows(path, QString(), QDate(2015, 1, 1), QDate(2015, 12, 31)).rows.size(); }},
+        {"income summary, one customer", listLimit,
+         [&] {
+             return IncomeSummary::fillRows(path, QStringLiteral("rossi"), QDate(2015, 3, 1), QDate(2015, 9, 30))
+                 .rows.size();
          }},
     };
-    const double plainProcessor = bestProcessorTimeOf(5, [&] {
-        TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
-    });
-    for (NoteList& list : lists) {
-        // The lines are let go outside the timing: a list frees them only when it closes.
-        SummaryLines shown(list.order);
-        list.ms = bestProcessorTimeOf(
-            5, [&] { shown.assign(list.collect(path)); },
-            [&] {
-                list.lines = shown.size();
-                shown.clear();
-            });
+    if (!million) {
+        lists.push_back({"twelve month sums", 1.2, [&] {
+                             const MonthlyIncome::Sums sums = MonthlyIncome::read(path, QStringLiteral("2015"));
+                             return qsizetype(std::count_if(sums.months.begin(), sums.months.end(),
+                                                            [](double month) { return month > 0; }));
+                         }});
     }
-
-    std::printf("notes:                                 %d (%.1f MiB)\n", notes,
-                double(notes) * TRecRicevuta::Size / (1 << 20));
-    std::printf("plain read (ReadAll):                  %8.1f ms\n", plain);
-    std::printf("income summary, whole year:            %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", summary,
-                static_cast<long long>(listed), summary / plain);
-    std::printf("income summary, one customer:          %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", filtered,
-                static_cast<long long>(oneCustomer), filtered / plain);
-    std::printf("twelve month sums:                     %8.1f ms  (%.2f in the year)  ratio %.2f (at most 1.5)\n",
-                months, year, months / plain);
-    std::printf("plain read, processor time:            %8.1f ms\n", plainProcessor);
-    for (const NoteList& list : lists) {
-        std::printf("%-38s %8.1f ms  (%lld lines)  ratio %.2f (at most 3)\n", (std::string(list.name) + ":").c_str(),
-                    list.ms, static_cast<long long>(list.lines), list.ms / plainProcessor);
-    }
-    return checksum == -1 ? 2 : 0;
+    qint64 checksum = 0;
+    const bool within = compareWithPlainRead(
+        runs,
+        [&] {
+            TArchivio::ReadAll(path, TRecRicevuta::Size, [&](qint64, const char* record) { checksum += record[1]; });
+        },
+        lists);
+    return checksum == -1 ? 2 : within ? 0 : 3;
 }

@@ -1,28 +1,26 @@
 // Times the price-list lists over 100,000 generated items (about 337 MB) against a plain read of the same
-// file: the low-stock list (read, select, lines, sort), the search with no filter (read, match, lines, sort)
-// and the note editor's price-list box (read, item texts, sort).
+// file in the same process: the low-stock list (read, rule, keep the rows, sort them), the search with no
+// filter (read, match, keep, sort) and the note editor's price-list box (read, items, sort), each filled as
+// its screen fills it. Every run gives each list its ratio to that run's plain read, in the thread's
+// processor time; the benchmark prints the median ratio and the range of the runs.
 //
-//   bench_price_list [items]
+//   bench_price_list [items] [runs]
 
-#include "core/lists/archivelines.h"
+#include "benchsupport.h"
 #include "core/lists/criteria.h"
-#include "core/lists/summarylines.h"
+#include "core/lists/listfilling.h"
 #include "core/notes/pricelistitems.h"
 #include "core/pricelist/pricelistlines.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 
-#include "benchsupport.h"
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 
 namespace {
 
@@ -57,11 +55,15 @@ QByteArray generatedItem(QRandomGenerator& random, int number, int items)
     return item.bytes();
 }
 
-qsizetype sortedLines(const QStringList& lines)
+ListSource priceList(const QString& path, const LineLayout& layout, RecordSelection select)
 {
-    SummaryLines sorted(LineOrder::Sorted);
-    sorted.assign(lines);
-    return sorted.size();
+    ListSource source;
+    source.archivePath = path;
+    source.record = &TRecServizio::Layout();
+    source.layout = &layout;
+    source.order = LineOrder::Sorted;
+    source.select = std::move(select);
+    return source;
 }
 
 } // namespace
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int items = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 5;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Magazzino.pro"));
     if (!folder.isValid() || !writeGeneratedArchive(path, items, [items](QRandomGenerator& random, int number) {
@@ -78,45 +81,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }
+    std::printf("price-list items: %d (%.1f MB), %d runs\n", items, double(items) * TRecServizio::Size / 1e6, runs);
 
+    QList<CriteriaSearch::Criterion> criteria;
+    for (const TRecServizio::Field field : PriceListLines::filterFields())
+        criteria.append({QString(), field});
+    const CriteriaSearch noFilter(TRecServizio::Layout(), criteria);
+    std::vector<TimedList> lists = {
+        {"low-stock list", 1.5,
+         [&] {
+             return fillList(priceList(path, PriceListLines::lowStockLine(), PriceListLines::lowStockSelection))
+                 .rows.size();
+         }},
+        {"search, no filter", 1.5,
+         [&] {
+             return fillList(priceList(path, PriceListLines::searchLine(),
+                                       [&noFilter](const char* record) {
+                                           return noFilter.accepts(record) ? Selection::Listed : Selection::Skipped;
+                                       }))
+                 .rows.size();
+         }},
+        {"note editor's price-list box", 1.5, [&] { return PriceListItems::loadRows(path).size(); }},
+    };
     qint64 checksum = 0;
-    const double plain = bestOf(3, [&] {
-        TArchivio::ReadAll(path, TRecServizio::Size, [&](qint64, const char* record) { checksum += record[1]; });
-    });
-
-    qsizetype low = 0;
-    const double lowStock = bestOf(3, [&] {
-        const LineLayout& line = PriceListLines::lowStockLine();
-        const ReadableLines collected =
-            collectReadableLines(path, TRecServizio::Size, PriceListLines::lowStockSelection,
-                                 [&](const char* record) { return line.build(record); });
-        low = sortedLines(collected.lines);
-    });
-
-    qsizetype found = 0;
-    const double search = bestOf(3, [&] {
-        QList<CriteriaSearch::Criterion> criteria;
-        for (const TRecServizio::Field field : PriceListLines::filterFields())
-            criteria.append({QString(), field});
-        const CriteriaSearch matching(TRecServizio::Layout(), criteria);
-        const LineLayout& line = PriceListLines::searchLine();
-        const CollectedLines collected = collectLines(
-            path, TRecServizio::Size, [&](const char* record) { return matching.accepts(record); },
-            [&](const char* record) { return line.build(record); });
-        found = sortedLines(collected.lines);
-    });
-
-    qsizetype boxed = 0;
-    const double box = bestOf(3, [&] { boxed = PriceListItems::load(path).size(); });
-
-    std::printf("price-list items:                      %d (%.1f MB)\n", items,
-                double(items) * TRecServizio::Size / 1e6);
-    std::printf("plain read (ReadAll):                  %8.1f ms\n", plain);
-    std::printf("low-stock list (read, rule, lines, sort): %5.1f ms  (%lld lines)  ratio %.2f\n", lowStock,
-                static_cast<long long>(low), lowStock / plain);
-    std::printf("search, no filter (read, match, lines, sort): %.1f ms  (%lld lines)  ratio %.2f\n", search,
-                static_cast<long long>(found), search / plain);
-    std::printf("note editor's price-list box (read, items, sort): %.1f ms  (%lld items)  ratio %.2f\n", box,
-                static_cast<long long>(boxed), box / plain);
-    return checksum == -1 ? 2 : 0;
+    const bool within = compareWithPlainRead(
+        runs,
+        [&] {
+            TArchivio::ReadAll(path, TRecServizio::Size, [&](qint64, const char* record) { checksum += record[1]; });
+        },
+        lists);
+    return checksum == -1 ? 2 : within ? 0 : 3;
 }

@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
+#include <vector>
 
 // What the benchmarks share: a generated archive written in one go, and the best time of a few runs.
 
@@ -72,4 +75,70 @@ inline double bestProcessorTimeOf(int runs, const std::function<void()>& work,
             afterwards();
     }
     return best;
+}
+
+// The thread's processor time of one run of `work`, in milliseconds.
+inline double processorTimeOf(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+// One list timed against the plain read: its name, the ratio it must stay within, and a run that fills it
+// and returns its number of lines.
+struct TimedList
+{
+    std::string name;
+    double limit;
+    std::function<qsizetype()> fill;
+    std::vector<double> ratios = {};
+    std::vector<double> ms = {};
+    qsizetype lines = 0;
+};
+
+inline double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the plain read and then every list, `runs` times over, each run giving every list its ratio to that
+// run's plain read (processor time of this thread, so other work on a busy machine does not blur it).
+// Prints each list's median ratio, the range of its ratios and its times; false when a median is over its
+// limit.
+inline bool compareWithPlainRead(int runs, const std::function<void()>& plainRead, std::vector<TimedList>& lists)
+{
+    std::vector<double> plain;
+    for (int run = 0; run < runs; ++run) {
+        const double read = processorTimeOf(plainRead);
+        plain.push_back(read);
+        for (TimedList& list : lists) {
+            const double ms = processorTimeOf([&] { list.lines = list.fill(); });
+            list.ms.push_back(ms);
+            list.ratios.push_back(ms / read);
+        }
+    }
+    std::printf("plain read (ReadAll), processor time: median %.1f ms, range %.1f-%.1f ms, %d runs\n", medianOf(plain),
+                *std::min_element(plain.begin(), plain.end()), *std::max_element(plain.begin(), plain.end()), runs);
+    bool within = true;
+    for (const TimedList& list : lists) {
+        const double median = medianOf(list.ratios);
+        within = within && median <= list.limit;
+        std::printf("%-34s ratio median %.2f (range %.2f-%.2f, at most %.1f) %s  %.1f ms median, %lld lines\n",
+                    (list.name + ":").c_str(), median, *std::min_element(list.ratios.begin(), list.ratios.end()),
+                    *std::max_element(list.ratios.begin(), list.ratios.end()), list.limit,
+                    median <= list.limit ? "ok  " : "OVER", medianOf(list.ms), static_cast<long long>(list.lines));
+        std::printf("  ratios:");
+        for (double ratio : list.ratios)
+            std::printf(" %.2f", ratio);
+        std::printf("\n");
+    }
+    return within;
 }

@@ -10,12 +10,13 @@
 
 // What the list screen tests share: a double-click on a line, and the bytes of a damaged archive.
 
-// Double-clicks the first line that starts with `start`, as the user does; false when no line does.
-inline bool chooseLine(SummaryListScreen& list, const QString& start)
+// Double-clicks the first line that starts with `start` (or the one after `skipped` such lines), as the user
+// does; false when no line does.
+inline bool chooseLine(SummaryListScreen& list, const QString& start, int skipped = 0)
 {
     const QStringList lines = list.lines();
     for (int row = 0; row < lines.size(); ++row) {
-        if (lines.at(row).startsWith(start)) {
+        if (lines.at(row).startsWith(start) && skipped-- == 0) {
             list.panel()->selectRow(row);
             const QRect rect = list.findChild<QListView*>("lstRecords")
                                    ->visualRect(list.findChild<QListView*>("lstRecords")->currentIndex());

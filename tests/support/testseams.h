@@ -50,6 +50,16 @@ public:
 
     Shown last() const { return shown.isEmpty() ? Shown{Messages::Kind::Plain, QString()} : shown.last(); }
 
+    // What the user met, in one list: the dialogs opened, then the texts of the messages shown, then the
+    // addresses opened.
+    QStringList outcome() const
+    {
+        QStringList met = dialogsOpened;
+        for (const Shown& message : shown)
+            met.append(message.text);
+        return met + opened;
+    }
+
     QList<Shown> shown;
     QList<bool> answers;
     bool answer = true;

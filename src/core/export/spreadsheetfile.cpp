@@ -4,6 +4,7 @@
 #include "core/store/shorttext.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -97,11 +98,11 @@ QByteArray SpreadsheetFile::content(const QList<QStringList>& rows) const
     return bytes;
 }
 
-void SpreadsheetFile::write(const QString& path, qsizetype rowCount,
-                            const std::function<QStringList(qsizetype row)>& rowAt) const
+bool SpreadsheetFile::write(const QString& path, qsizetype rowCount,
+                            const std::function<QStringList(qsizetype row)>& rowAt, const Progress& progress) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw ExportError("cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
     constexpr qsizetype kFlushBytes = 1 << 20;
     QByteArray pending = head();
@@ -110,16 +111,19 @@ void SpreadsheetFile::write(const QString& path, qsizetype rowCount,
             throw ExportError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
         pending.clear();
     };
+    constexpr qsizetype kProgressEvery = 256;
     for (qsizetype r = 0; r < rowCount; ++r) {
+        if (progress && r % kProgressEvery == 0 && !progress(r, rowCount)) {
+            file.cancelWriting();
+            return false;
+        }
         pending += row(rowAt(r));
         if (pending.size() >= kFlushBytes)
             flush();
     }
     pending += tail();
     flush();
-    if (!file.flush())
+    if (!file.commit())
         throw ExportError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw ExportError("cannot close " + path.toStdString());
+    return true;
 }

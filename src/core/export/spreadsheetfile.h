@@ -42,9 +42,14 @@ public:
     // The whole file for the given rows.
     QByteArray content(const QList<QStringList>& rows) const;
 
-    // Creates (or replaces) `path` and writes the file, row by row. Throws ExportError; what was
-    // written before a failure stays in the file.
-    void write(const QString& path, qsizetype rowCount, const std::function<QStringList(qsizetype row)>& rowAt) const;
+    // Asked every few hundred rows with the rows written and all the rows; false stops the writing.
+    using Progress = std::function<bool(qsizetype written, qsizetype total)>;
+
+    // Creates (or replaces) `path` and writes the file, row by row. The file takes its place whole once
+    // written: a failure (ExportError) or a stop by `progress` (false) leaves whatever stood at `path`
+    // before, never a half-written file.
+    bool write(const QString& path, qsizetype rowCount, const std::function<QStringList(qsizetype row)>& rowAt,
+               const Progress& progress = {}) const;
 
 private:
     QString m_worksheetName;

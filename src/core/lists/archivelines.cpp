@@ -3,6 +3,7 @@
 #include "core/store/archivio.h"
 #include "core/store/shorttext.h"
 
+
 #include <exception>
 
 bool readAllRecords(const QString& path, int recordSize,
@@ -43,6 +44,54 @@ ReadableLines collectReadableLines(const QString& path, int recordSize, const Re
         }
     });
     return collected;
+}
+
+namespace {
+
+// Thrown out of the reading when the progress asks to stop.
+struct StopReading
+{
+};
+
+// How often the progress is asked, in records: often enough for a window to keep painting.
+constexpr qint64 kProgressEvery = 256;
+
+} // namespace
+
+SelectedRecords readSelected(const QString& path, int recordSize, const RecordSelection& select,
+                             const std::function<void(qint64 position, const char* record)>& take,
+                             const ReadingProgress& progress)
+{
+    SelectedRecords selected;
+    const qint64 total = TArchivio::Size(path) / recordSize;
+    try {
+        TArchivio::ReadAll(path, recordSize, [&](qint64 position, const char* record) {
+            if (progress && position % kProgressEvery == 0 && !progress(position, total))
+                throw StopReading{};
+            switch (select ? select(record) : Selection::Listed) {
+            case Selection::Listed:
+                take(position, record);
+                break;
+            case Selection::Unreadable:
+                selected.unreadable.append(position);
+                break;
+            case Selection::Skipped:
+                break;
+            }
+        });
+    } catch (const StopReading&) {
+        selected.stopped = true;
+    } catch (const std::exception&) {
+        selected.failed = true;
+    }
+    return selected;
+}
+
+RecordSelection selectionOf(const RecordRule& rule)
+{
+    if (!rule)
+        return {};
+    return [rule](const char* record) { return rule(record) ? Selection::Listed : Selection::Skipped; };
 }
 
 QString positionList(const QList<qint64>& positions)

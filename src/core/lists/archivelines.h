@@ -48,6 +48,27 @@ struct ReadableLines
 ReadableLines collectReadableLines(const QString& path, int recordSize, const RecordSelection& select,
                                    const RecordLine& line);
 
+// How a long reading goes on: called every few hundred records with the records read so far and the
+// archive's record count (0 when it is not known); returning false stops the reading there.
+using ReadingProgress = std::function<bool(qint64 read, qint64 total)>;
+
+struct SelectedRecords
+{
+    QList<qint64> unreadable; // 1-based positions of the records the selection could not read
+    bool failed = false;      // the archive failed, or the selection threw: the reading stopped there
+    bool stopped = false;     // the progress asked to stop
+};
+
+// Reads the archive (creating it when missing) and hands every record the selection lists to `take`, in
+// file order; a null selection lists every record. A record the selection cannot read is noted and the
+// reading goes on.
+SelectedRecords readSelected(const QString& path, int recordSize, const RecordSelection& select,
+                             const std::function<void(qint64 position, const char* record)>& take,
+                             const ReadingProgress& progress = {});
+
+// A rule as a selection: accepted records are listed, the others skipped (a null rule lists every record).
+RecordSelection selectionOf(const RecordRule& rule);
+
 // The positions of records, as the warnings about unreadable records name them: "5", "5 e 9",
 // "5, 9 e 12"; beyond ten positions the rest are counted ("1, 2, ..., 10 e altre 3").
 QString positionList(const QList<qint64>& positions);

@@ -1,6 +1,8 @@
 #include "core/lists/quickfind.h"
 
+#include "core/lists/listrows.h"
 #include "core/lists/summarylines.h"
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
 
 namespace {
@@ -29,7 +31,31 @@ bool containsFolded(QStringView line, QStringView needle)
 
 QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedRow, const QString& text)
 {
-    const qsizetype count = lines.size();
+    return findRow(lines.size(), selectedRow, text,
+                   [&lines](qsizetype row, const QString& needle) { return containsFolded(lines.at(row), needle); });
+}
+
+QuickFind::Result QuickFind::find(const ListRows& rows, qsizetype selectedRow, const QString& text)
+{
+    // The needle in the code page; one with a character the code page lacks is in no line.
+    QByteArray capitals;
+    bool coded = true;
+    QByteArray scratch;
+    return findRow(rows.size(), selectedRow, text, [&](qsizetype row, const QString& needle) {
+        if (capitals.isEmpty() && coded) {
+            for (const QChar c : needle) {
+                const int byte = Cp1252::byteFor(c.unicode());
+                coded = coded && byte >= 0;
+                capitals.append(char(byte));
+            }
+        }
+        return coded && rows.lineHolds(row, capitals, scratch);
+    });
+}
+
+QuickFind::Result QuickFind::findRow(qsizetype count, qsizetype selectedRow, const QString& text,
+                                     const std::function<bool(qsizetype row, const QString& needle)>& lineHolds)
+{
     if (count == 0)
         return {Status::EmptyList, -1};
     const qsizetype selected = (selectedRow >= 0 && selectedRow < count) ? selectedRow : 0;
@@ -37,7 +63,7 @@ QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedR
 
     // Folding both sides to capitals matches exactly what folding both to small letters would.
     const QString needle = ShortText::upperAscii(key);
-    auto matches = [&](qsizetype row) { return !needle.isEmpty() && containsFolded(lines.at(row), needle); };
+    auto matches = [&](qsizetype row) { return !needle.isEmpty() && lineHolds(row, needle); };
 
     qsizetype found = -1;
     qsizetype start = selected;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class ListRows;
 class SummaryLines;
 
 // The quick find of the list screens: selects the next line holding a piece of text, A-Z and a-z
@@ -25,11 +28,16 @@ public:
 
     // `selectedRow` is -1 when no line is selected. `text` is taken as typed, not trimmed.
     Result find(const SummaryLines& lines, qsizetype selectedRow, const QString& text);
+    Result find(const ListRows& rows, qsizetype selectedRow, const QString& text);
 
     // Forgets the last key, as when the screen is shown.
     void reset() { m_lastKey.clear(); }
     const QString& lastKey() const { return m_lastKey; }
 
 private:
+    // `matches(row, needle)` says whether the row's line holds the needle (in capitals).
+    Result findRow(qsizetype count, qsizetype selectedRow, const QString& text,
+                   const std::function<bool(qsizetype row, const QString& needle)>& matches);
+
     QString m_lastKey;
 };

@@ -33,6 +33,7 @@ public:
     LineLayout(const RecordLayout& record, std::initializer_list<LinePiece> pieces);
 
     const RecordLayout& record() const { return *m_record; }
+    const QList<LinePiece>& pieces() const { return m_pieces; }
     // `bytes` points at one whole record of the layout.
     QString build(const char* bytes) const;
     QString build(const Record& record) const;

@@ -140,36 +140,53 @@ std::optional<double> storedTotal(const char* record)
                                      kTotalWholeDigits);
 }
 
-Summary fill(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end)
+SummaryRows fillRows(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end,
+                     const ReadingProgress& progress)
 {
-    Summary summary;
+    SummaryRows summary;
     const CriteriaSearch customer(TRecRicevuta::Layout(), {{customerFilter, TRecRicevuta::CliRigo01}});
-    const LineLayout& line = lineLayout();
-    // Room for a line per note, so that a large archive's list is not copied as it grows.
-    summary.lines.reserve(qsizetype(TArchivio::Size(path) / TRecRicevuta::Size));
-    qint64 records = 0;
-    summary.archiveFailed = !readAllRecords(path, TRecRicevuta::Size, [&](qint64 position, const char* record) {
-        records = position;
+    const qint64 records = TArchivio::Size(path) / TRecRicevuta::Size;
+    // Room for a row per note, so that a large archive's list is not copied as it grows.
+    summary.rows.reserve(records);
+    double total = 0; // of the note just listed
+    const auto select = [&](const char* record) {
         if (!customer.accepts(record))
-            return;
+            return Selection::Skipped;
         const std::optional<QDate> issued =
             NoteDate::readTrimmedBytes(TRecRicevuta::Layout().trimmedBytes(record, TRecRicevuta::Data));
-        if (!issued) {
-            summary.unreadable.append(position);
-            return;
-        }
+        if (!issued)
+            return Selection::Unreadable;
         if (*issued < start || *issued > end)
-            return;
-        const std::optional<double> total = storedTotal(record);
-        if (!total) {
-            summary.unreadable.append(position);
-            return;
-        }
-        summary.lines.append(line.build(record));
-        summary.sum += *total;
-    });
-    if (!summary.archiveFailed && TArchivio::Size(path) % TRecRicevuta::Size != 0)
+            return Selection::Skipped;
+        const std::optional<double> amount = storedTotal(record);
+        if (!amount)
+            return Selection::Unreadable;
+        total = *amount;
+        return Selection::Listed;
+    };
+    const SelectedRecords read = readSelected(
+        path, TRecRicevuta::Size, select,
+        [&](qint64 position, const char* record) {
+            summary.rows.append(position, record);
+            summary.sum += total;
+        },
+        progress);
+    summary.unreadable = read.unreadable;
+    summary.archiveFailed = read.failed;
+    summary.stopped = read.stopped;
+    if (!read.failed && !read.stopped && TArchivio::Size(path) % TRecRicevuta::Size != 0)
         summary.unreadable.append(records + 1);
+    return summary;
+}
+
+Summary fill(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end)
+{
+    const SummaryRows rows = fillRows(path, customerFilter, start, end);
+    Summary summary;
+    summary.lines = rows.rows.lines();
+    summary.sum = rows.sum;
+    summary.unreadable = rows.unreadable;
+    summary.archiveFailed = rows.archiveFailed;
     return summary;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lists/archivelines.h"
+#include "core/lists/listrows.h"
 #include "core/lists/summaryline.h"
 
 #include <QDate>
@@ -82,6 +84,19 @@ struct Summary
 // typed; blank lets every note through) occurs in its first customer line, A-Z and a-z taken as equal,
 // and its issue date lies between `start` and `end`, both included.
 Summary fill(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end);
+
+// The same fill as the screen keeps it: the lines as list rows (no text per line), and a reading that
+// `progress` may stop, keeping what was found.
+struct SummaryRows
+{
+    ListRows rows{lineLayout(), LineOrder::File};
+    long double sum = 0;
+    QList<qint64> unreadable;
+    bool archiveFailed = false;
+    bool stopped = false;
+};
+SummaryRows fillRows(const QString& path, const QString& customerFilter, const QDate& start, const QDate& end,
+                     const ReadingProgress& progress = {});
 
 // One message naming the records that could not be read, or an empty text when there are none.
 QString unreadableRecordsMessage(const QList<qint64>& positions);

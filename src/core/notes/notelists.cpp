@@ -1,5 +1,6 @@
 #include "core/notes/notelists.h"
 
+#include "core/notes/incomesummary.h"
 #include "core/notes/notedate.h"
 
 namespace {
@@ -68,6 +69,13 @@ Selection overdueSelection(const char* record, const QDate& today)
     if (!due)
         return Selection::Unreadable;
     return *due <= today ? Selection::Listed : Selection::Skipped;
+}
+
+QString dueTotalLine(qsizetype notes, long double due)
+{
+    return QStringLiteral("Il presente riepilogo contiene %1 %2 per un totale da saldare di \u20AC %3.")
+        .arg(notes)
+        .arg(notes == 1 ? QStringLiteral("nota") : QStringLiteral("note"), IncomeSummary::totalText(due));
 }
 
 QString unreadableNotice(const QList<qint64>& positions)

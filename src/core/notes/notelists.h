@@ -31,6 +31,10 @@ bool isUnpaid(const char* record);
 // Unreadable (left out and named); a paid note is never overdue, whatever its date holds.
 Selection overdueSelection(const char* record, const QDate& today);
 
+// The line under the unpaid and overdue lists, and at the end of their printout: how many notes are
+// listed and the sum of their totals still to be paid.
+QString dueTotalLine(qsizetype notes, long double due);
+
 // The warning of the overdue list when it had to leave out notes whose pick-up date cannot be read,
 // naming their positions in the archive.
 QString unreadableNotice(const QList<qint64>& positions);

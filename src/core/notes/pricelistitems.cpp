@@ -1,5 +1,6 @@
 #include "core/notes/pricelistitems.h"
 
+#include "core/lists/archivelines.h"
 #include "core/lists/summaryline.h"
 #include "core/store/archivio.h"
 #include "core/store/cp1252.h"
@@ -27,17 +28,6 @@ const LineLayout& itemLine()
     return layout;
 }
 
-// The item line of a record, or nothing for a record without description.
-QString itemOf(const char* record)
-{
-    QString line = itemLine().build(record);
-    for (qsizetype i = 0; i < kDescriptionWidth; ++i) {
-        if (line.at(i) != u' ')
-            return line;
-    }
-    return {};
-}
-
 } // namespace
 
 QString itemText(const QString& descrizione, const QString& prezzo)
@@ -57,34 +47,25 @@ QString priceOf(const QString& item)
     return ShortText::trimmed(item.right(kPriceWidth));
 }
 
-void sort(QStringList& items)
+ListRows loadRows(const QString& priceListPath)
 {
-    // Fold once per line, not once per comparison.
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(size_t(items.size()));
-    for (QString& item : items)
-        keyed.emplace_back(ShortText::foldAsciiCase(item), std::move(item));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return Cp1252::lessByCode(a.first, b.first); });
-    items.clear();
-    for (auto& entry : keyed)
-        items.append(std::move(entry.second));
+    ListRows items(itemLine(), LineOrder::Sorted, ListRows::Fold::ToSmall);
+    const RecordLayout& layout = TRecServizio::Layout();
+    // The list keeps what could be read.
+    readSelected(
+        priceListPath, TRecServizio::Size,
+        [&layout](const char* record) {
+            return layout.trimmedBytes(record, TRecServizio::Descrizione).empty() ? Selection::Skipped
+                                                                                  : Selection::Listed;
+        },
+        [&items](qint64 position, const char* record) { items.append(position, record); });
+    items.sort();
+    return items;
 }
 
 QStringList load(const QString& priceListPath)
 {
-    QStringList items;
-    try {
-        TArchivio::ReadAll(priceListPath, TRecServizio::Size, [&](qint64, const char* record) {
-            QString item = itemOf(record);
-            if (!item.isEmpty())
-                items.append(std::move(item));
-        });
-    } catch (const ArchiveError&) {
-        // The list keeps what could be read.
-    }
-    sort(items);
-    return items;
+    return loadRows(priceListPath).lines();
 }
 
 } // namespace PriceListItems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lists/listrows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +22,10 @@ QString descriptionOf(const QString& item);
 QString priceOf(const QString& item);
 
 // The item lines of every price-list record with a description, sorted by their text (A-Z and a-z
-// compared alike, every other character by its Windows-1252 code). A file that cannot be read ends the reading quietly
-// with the lines read so far.
+// compared alike, as small letters, every other character by its Windows-1252 code). A file that cannot be
+// read ends the reading quietly with the lines read so far.
+ListRows loadRows(const QString& priceListPath);
+// The same lines as texts.
 QStringList load(const QString& priceListPath);
-
-// Sorts item lines as the list shows them.
-void sort(QStringList& items);
 
 } // namespace PriceListItems

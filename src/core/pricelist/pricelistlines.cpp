@@ -16,7 +16,8 @@ const LineLayout& lowStockLine()
 {
     static const LineLayout layout(TRecServizio::Layout(),
                                    {
-                                       {QStringLiteral("Marca: "), F::Marca, 28},
+                                       {QString(), F::Descrizione, 35},
+                                       {QStringLiteral("  Marca: "), F::Marca, 28},
                                        {QStringLiteral("  Fornitore: "), F::Fornitore, 28},
                                        {QStringLiteral("  Costo: € "), F::Costo, 10},
                                        {QStringLiteral("  Giacenza: "), F::Giacenza, 12},

@@ -14,7 +14,7 @@
 // item over to the price-list card.
 namespace PriceListLines {
 
-// Brand, supplier, cost and stock in columns, then the notes.
+// Description, brand, supplier, cost and stock in columns, then the notes.
 const LineLayout& lowStockLine();
 // Description, type, price and stock in columns, then the notes.
 const LineLayout& searchLine();

@@ -161,7 +161,7 @@ void paintPage(QPainter& painter, const PageLayout& page)
     paintPageAt(painter, page, DeviceScale(*painter.device()));
 }
 
-bool paint(const Report& report, QPagedPaintDevice& device, int copies)
+bool paint(const Report& report, QPagedPaintDevice& device, int copies, const PaintProgress& progress)
 {
     if (report.isEmpty())
         return false;
@@ -171,8 +171,14 @@ bool paint(const Report& report, QPagedPaintDevice& device, int copies)
     if (!painter.begin(&device))
         return false;
     bool first = true;
+    const int total = std::max(1, copies) * report.pageCount();
+    int painted = 0;
     for (int copy = 0; copy < std::max(1, copies); ++copy) {
         for (const PageLayout& page : report.pages()) {
+            if (progress && !progress(painted++, total)) {
+                painter.end();
+                return false;
+            }
             if (!first) {
                 device.setPageLayout(page.devicePageLayout());
                 if (!device.newPage())

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -19,9 +21,12 @@ QFont fontOf(const TextStyle& style);
 // Paints one page on a painter already begun on its device; the origin is the paper's top-left corner.
 void paintPage(QPainter& painter, const PageLayout& page);
 
+// Asked before each page with the pages painted so far and all the pages to paint; false stops the painting.
+using PaintProgress = std::function<bool(int painted, int total)>;
+
 // Paints every page on a printer or PDF writer (pages sized from their layouts), the whole report `copies`
-// times; false when the device cannot be painted on.
-bool paint(const Report& report, QPagedPaintDevice& device, int copies = 1);
+// times; false when the device cannot be painted on, or when `progress` stopped the painting.
+bool paint(const Report& report, QPagedPaintDevice& device, int copies = 1, const PaintProgress& progress = {});
 
 // One page as a white image at the given resolution (preview, tests).
 QImage pageImage(const PageLayout& page, double dotsPerInch);

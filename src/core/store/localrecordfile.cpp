@@ -85,7 +85,9 @@ void LocalRecordFile::close()
 void LocalRecordFile::readAll(const std::function<void(qint64, const char*)>& visit)
 {
     const qint64 records = count();
-    constexpr qint64 kBlockBytes = 4 * 1024 * 1024;
+    // Blocks small enough to stay in the processor's cache while their records are visited: a list that
+    // reads several fields of each record then finds them there.
+    constexpr qint64 kBlockBytes = 256 * 1024;
     const qint64 recordsPerBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
     QByteArray block(recordsPerBlock * m_recordSize, Qt::Uninitialized);
     for (qint64 first = 0; first < records; first += recordsPerBlock) {

@@ -14,8 +14,10 @@
 #include "gui/print/reportprinting.h"
 #include "gui/shared/guide.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 
 #include <QCheckBox>
@@ -59,6 +61,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : CardScreen(parent)
     setUpFieldRules();
 
     setUpBrowser(&ArchivePaths::customers, TRecCliente::Size, Messages::Kind::Error);
+    setUpCommandKeys();
     connectCommands();
     setWindowState(Qt::WindowMaximized);
 }
@@ -85,9 +88,30 @@ void TfrmClienti::setUpFieldRules()
         CardFieldRules::provinceBox(box);
 }
 
+// Every command by keyboard: the keys the card screens share, Alt with a letter for the buttons beside the
+// fields; after the last field Tab goes down the command column and along the arrows, Enter or Space
+// running the framed command. Esc closes nothing here: a card in progress is never lost by a key.
+void TfrmClienti::setUpCommandKeys()
+{
+    CommandKeys::bindCardCommands(this, cmdRicontatta);
+    CommandKeys::bind({
+        {cmdPDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {btnEmail, QKeySequence(Qt::ALT | Qt::Key_M)},
+        {btnCodFisc, QKeySequence(Qt::ALT | Qt::Key_F)},
+        {btnCarta, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {btnPartitaIva, QKeySequence(Qt::ALT | Qt::Key_V)},
+        {btnIban, QKeySequence(Qt::ALT | Qt::Key_I)},
+    });
+    CommandKeys::makeTabStops({cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPDF,
+                               cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti,
+                               cmdUltimo},
+                              txtNote);
+}
+
 void TfrmClienti::connectCommands()
 {
     m_hints = new StatusHints(panInfo);
+    m_hints->setKeyLabel(lblTasto);
     const auto on = [this](QToolButton* button, const QString& hint, auto action) {
         m_hints->add(button, hint);
         connect(button, &QToolButton::clicked, this, action);

@@ -51,6 +51,7 @@ protected:
 
 private:
     void setUpFieldRules();
+    void setUpCommandKeys();
     void connectCommands();
 
     QString fieldText(int field) const;

@@ -4,6 +4,7 @@
 #include "core/customers/provinces.h"
 #include "core/store/records.h"
 #include "gui/customers/customerfields.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -286,6 +287,9 @@ QWidget* TfrmClientiForm::createBottomBar()
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setProperty("role", QStringLiteral("statusLine"));
     layout->addWidget(panInfo, 1);
+    lblTasto = CommandKeys::makeKeyLabel(bar);
+    layout->addWidget(lblTasto);
+    layout->addSpacing(12);
     const auto arrow = [bar, layout](const char* name, const QString& icon) {
         auto* button = new PictureButton(QString::fromLatin1(name), icon, QString(), bar, 24);
         layout->addWidget(button);

@@ -85,6 +85,7 @@ struct TfrmClientiForm
     QLabel* lblDesc02 = nullptr;
     QLabel* lblDesc03 = nullptr;
     QLabel* panInfo = nullptr;
+    QLabel* lblTasto = nullptr; // the keys of the command whose hint panInfo shows
 
 private:
     void createFields(QWidget* screen);

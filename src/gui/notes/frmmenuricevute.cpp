@@ -92,6 +92,14 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : ApplicationScreen(parent, 
     KeyFilter::digitsOnly(txtAnnoPreventivi);
     EnterChain::onEnter(txtAnnoPreventivi, [this] { btnApriPreventivi->setFocus(Qt::TabFocusReason); });
     EnterChain::onEnter(btnApriPreventivi, [this] { btnApriPreventivi->click(); });
+    // By keyboard, as in the main menu: one stop per link and picture, in the order they are seen, each
+    // framed in orange while it has the focus.
+    for (LinkLabel* link : {lnkStatistiche, lnkRiepIncassi, lnkWeb})
+        link->setFocusable(true);
+    for (Picture* picture : {imgGuida, imgEsci})
+        picture->setFocusable(true);
+    EnterChain::tabOrder(
+        {txtAnnoPreventivi, btnApriPreventivi, lnkStatistiche, lnkRiepIncassi, lnkWeb, imgGuida, imgEsci});
 
     connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuRicevute::openYear);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmMenuRicevute::openLogo);

@@ -18,7 +18,10 @@
 #include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/shell.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
@@ -31,7 +34,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringListModel>
 
 namespace {
 
@@ -89,7 +91,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : ApplicationScreen(parent)
     impCliente->hide();
     panInfo->setText(kReady);
     markTotalStale();
-    m_priceItems = new QStringListModel(this);
+    m_priceItems = new SummaryListModel(LineOrder::Sorted, this);
     lstRecords->setModel(m_priceItems);
 
     m_fieldControls = {txtNumRic, txtData, txtDataRitiro, txtOraRitiro};
@@ -108,6 +110,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : ApplicationScreen(parent)
 
     connectCommands();
     setUpKeyboard();
+    setUpCommandKeys();
     setUpHints();
     setUpCounter();
     updateReportCommands();
@@ -173,9 +176,38 @@ void TfrmRicevute::setUpKeyboard()
     EnterChain::tabOrder(order);
 }
 
+QList<QAbstractButton*> TfrmRicevute::toolbarCommands() const
+{
+    return {cmdNuovo,  cmdDuplica, cmdSalva,   cmdTrova,   cmdAnteprima, cmdStampa, cmdPrimo, cmdIndietro,
+            cmdAvanti, cmdUltimo,  cmdEsporta, cmdScaduti, cmdDaSaldare, cmdGuida,  cmdEsci};
+}
+
+// Every command by keyboard: the keys the card screens share, Alt with a letter for the buttons beside the
+// fields; the toolbar by Tab, Enter or Space running the framed command. Enter on the price list adds the
+// chosen item, as a double click does. Esc closes nothing here: a note in progress is never lost by a key.
+void TfrmRicevute::setUpCommandKeys()
+{
+    CommandKeys::bindCardCommands(this, cmdDaSaldare);
+    CommandKeys::bind({
+        {cmdScaduti, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        {impCliente, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {impData, QKeySequence(Qt::ALT | Qt::Key_O)},
+        {impDataRitiro, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {impNumerazione, QKeySequence(Qt::ALT | Qt::Key_N)},
+        {btnTotale, QKeySequence(Qt::ALT | Qt::Key_T)},
+        {btnAggiungiVoce, QKeySequence(Qt::ALT | Qt::Key_A)},
+    });
+    CommandKeys::makeTabStops({btnTotale, btnAggiungiVoce});
+    // After the price list's button Tab goes along the toolbar, from left to right, and round to the laundry
+    // lines.
+    CommandKeys::makeTabStops(toolbarCommands(), btnAggiungiVoce);
+    EnterChain::onEnter(lstRecords, [this] { addSelectedItem(); });
+}
+
 void TfrmRicevute::setUpHints()
 {
     m_hints = new StatusHints(panInfo);
+    m_hints->setKeyLabel(lblTasto);
     const QList<QPair<QWidget*, QString>> hints{
         {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova nota di tintoria.")},
         {cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova nota di tintoria "
@@ -204,10 +236,8 @@ void TfrmRicevute::setUpHints()
         {chkDaSaldare, QStringLiteral("Spunta questa casella per indicare che la nota di tintoria si riferisce a "
                                       "un conto saldato.")},
     };
-    for (const auto& [command, hint] : hints) {
+    for (const auto& [command, hint] : hints)
         m_hints->add(command, hint);
-        command->setToolTip(hint);
-    }
     m_hints->clearOver(this);
     for (QWidget* background : findChildren<QFrame*>(QStringLiteral("sheet")))
         m_hints->clearOver(background);
@@ -305,7 +335,7 @@ void TfrmRicevute::showEvent(QShowEvent* event)
 
 void TfrmRicevute::closeEvent(QCloseEvent* event)
 {
-    m_priceItems->setStringList({});
+    m_priceItems->clear();
     QStringList lines;
     for (QLineEdit* line : laundryLines())
         lines.append(ShortText::trimmed(line->text()));
@@ -316,7 +346,7 @@ void TfrmRicevute::closeEvent(QCloseEvent* event)
 
 void TfrmRicevute::loadPriceList()
 {
-    m_priceItems->setStringList(PriceListItems::load(ArchivePaths::priceList()));
+    m_priceItems->setRows(PriceListItems::loadRows(ArchivePaths::priceList()));
     lstRecords->clearSelection();
     lstRecords->setCurrentIndex(QModelIndex());
 }

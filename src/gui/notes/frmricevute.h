@@ -16,8 +16,9 @@
 #include <optional>
 
 class CardBrowser;
+class QAbstractButton;
 class QLineEdit;
-class QStringListModel;
+class SummaryListModel;
 class StatusHints;
 
 // The note editor: writes, numbers, browses, corrects and marks as paid the dry-cleaning notes of the
@@ -72,7 +73,9 @@ protected:
 private:
     void connectCommands();
     void setUpKeyboard();
+    void setUpCommandKeys();
     void setUpHints();
+    QList<QAbstractButton*> toolbarCommands() const; // in the order they are seen
     void updateReportCommands();
 
     void loadPriceList();
@@ -117,7 +120,7 @@ private:
     QString m_importedName;
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
-    QStringListModel* m_priceItems = nullptr;
+    SummaryListModel* m_priceItems = nullptr;
     CommandOpener<TfrmRicevute> m_search;
     CommandOpener<TfrmRicevute> m_unpaidList;
     CommandOpener<TfrmRicevute> m_overdueList;

@@ -2,6 +2,7 @@
 
 #include "core/store/records.h"
 #include "gui/notes/priceitemdelegate.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -13,12 +14,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kLineHeight = 22;
-constexpr int kTallLineHeight = 40;
+// A service line may grow this far on a tall screen; the height left over goes below the lines.
+constexpr int kServiceLineHeight = 26;
 
 constexpr int kToolbarIcon = 28;
 
@@ -96,18 +99,26 @@ void TfrmRicevuteForm::setupForm(QWidget* screen)
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setProperty("role", QStringLiteral("statusLine"));
 
+    lblTasto = CommandKeys::makeKeyLabel(screen);
+
+    // The note takes the width; the price list as much as its whole lines need when the note can spare it.
     auto* body = new QHBoxLayout;
     body->setContentsMargins(10, 8, 10, 8);
     body->setSpacing(12);
-    body->addWidget(buildPriceList(screen), 2);
-    body->addWidget(buildSheet(screen), 5);
+    body->addWidget(buildPriceList(screen));
+    body->addWidget(buildSheet(screen), 1);
+
+    auto* status = new QHBoxLayout;
+    status->setSpacing(0);
+    status->addWidget(panInfo, 1);
+    status->addWidget(lblTasto);
 
     auto* layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildToolbar(screen));
     layout->addLayout(body, 1);
-    layout->addWidget(panInfo);
+    layout->addLayout(status);
 }
 
 QWidget* TfrmRicevuteForm::buildToolbar(QWidget* screen)
@@ -187,21 +198,28 @@ QWidget* TfrmRicevuteForm::buildPriceList(QWidget* screen)
 {
     auto* pane = new QFrame(screen);
     pane->setObjectName(QStringLiteral("pricePane"));
-    // The note comes first: the price list takes what is left, within reason.
-    pane->setMinimumWidth(330);
-    pane->setMaximumWidth(560);
-    pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     lstRecords = new QListView(pane);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setUniformItemSizes(true);
     lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->setItemDelegate(new PriceItemDelegate(lstRecords));
     QFont fixed(QStringLiteral("Courier New"), 12);
     fixed.setStyleHint(QFont::TypeWriter);
     lstRecords->setFont(fixed);
+
+    // Wide enough for whole lines beside the vertical scroll bar; narrower only when the note needs the room,
+    // and then the lines scroll sideways.
+    constexpr int kPaneMargin = 12;
+    const int wholeLines = PriceItemDelegate::lineWidth(fixed) + 2 * lstRecords->frameWidth() +
+                           lstRecords->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kPaneMargin + 4;
+    pane->setMinimumWidth(330);
+    pane->setMaximumWidth(wholeLines);
+    pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* wholeLineRoom =
+        new QSpacerItem(wholeLines - 2 * kPaneMargin, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     btnAggiungiVoce = new QPushButton(QIcon(QStringLiteral(":/icons/add.svg")),
                                       QStringLiteral("Aggiungi voce selezionata a nota"), pane);
@@ -209,11 +227,12 @@ QWidget* TfrmRicevuteForm::buildPriceList(QWidget* screen)
     btnAggiungiVoce->setMinimumHeight(32);
 
     auto* layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setContentsMargins(kPaneMargin, 10, kPaneMargin, 12);
     layout->setSpacing(8);
     layout->addWidget(sectionTitle(QStringLiteral("Listino prezzi"), pane));
     layout->addWidget(lstRecords, 1);
     layout->addWidget(btnAggiungiVoce);
+    layout->addItem(wholeLineRoom);
     return pane;
 }
 
@@ -226,7 +245,8 @@ QWidget* TfrmRicevuteForm::buildSheet(QWidget* screen)
     layout->setSpacing(6);
     layout->addWidget(buildHeading(sheet));
     layout->addWidget(buildLaundryAndCustomer(sheet));
-    layout->addWidget(buildServiceLines(sheet), 1);
+    layout->addWidget(buildServiceLines(sheet));
+    layout->addStretch(1);
     layout->addWidget(buildFooter(sheet));
     return sheet;
 }
@@ -340,17 +360,15 @@ QWidget* TfrmRicevuteForm::buildServiceLines(QWidget* sheet)
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setProperty("role", QStringLiteral("amount"));
         amount->setFixedWidth(130);
-        // On a tall screen the lines grow into the height the window has to spare.
         for (QLineEdit* field : {description, amount}) {
             field->setMinimumHeight(kLineHeight);
-            field->setMaximumHeight(kTallLineHeight);
+            field->setMaximumHeight(kServiceLineHeight);
         }
         *lines[k][0] = description;
         *lines[k][1] = amount;
         grid->addWidget(number, k + 1, 0);
         grid->addWidget(description, k + 1, 1);
         grid->addWidget(amount, k + 1, 2);
-        grid->setRowStretch(k + 1, 1);
     }
     grid->setColumnStretch(1, 1);
     return box;
@@ -378,19 +396,25 @@ QWidget* TfrmRicevuteForm::buildFooter(QWidget* sheet)
     txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotale->setMinimumHeight(30);
 
+    // The pick-up date and time one above the other, the total on the right: narrow enough to leave the price
+    // list its whole lines on a 1366 wide screen.
+    auto* pickUp = new QGridLayout;
+    pickUp->setHorizontalSpacing(8);
+    pickUp->setVerticalSpacing(4);
+    pickUp->addWidget(caption(QStringLiteral("Data prevista per ritiro:"), box, QStringLiteral("titDataRitiro")), 0, 0);
+    pickUp->addWidget(txtDataRitiro, 0, 1);
+    pickUp->addWidget(impDataRitiro, 0, 2);
+    pickUp->addWidget(caption(QStringLiteral("Ora prevista per ritiro:"), box, QStringLiteral("titOraRitiro")), 1, 0);
+    pickUp->addWidget(txtOraRitiro, 1, 1, Qt::AlignLeft);
+
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 2, 0, 0);
     row->setSpacing(8);
-    row->addWidget(caption(QStringLiteral("Data prevista per ritiro:"), box, QStringLiteral("titDataRitiro")));
-    row->addWidget(txtDataRitiro);
-    row->addWidget(impDataRitiro);
-    row->addSpacing(16);
-    row->addWidget(caption(QStringLiteral("Ora prevista per ritiro:"), box, QStringLiteral("titOraRitiro")));
-    row->addWidget(txtOraRitiro);
-    row->addStretch();
-    row->addWidget(btnTotale);
-    row->addWidget(caption(QStringLiteral("Totale \u20AC"), box, QStringLiteral("titTotale")));
-    row->addWidget(txtTotale);
+    row->addLayout(pickUp);
+    row->addStretch(1);
+    row->addWidget(btnTotale, 0, Qt::AlignVCenter);
+    row->addWidget(caption(QStringLiteral("Totale \u20AC"), box, QStringLiteral("titTotale")), 0, Qt::AlignVCenter);
+    row->addWidget(txtTotale, 0, Qt::AlignVCenter);
     return box;
 }
 

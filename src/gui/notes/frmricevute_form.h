@@ -80,6 +80,7 @@ struct TfrmRicevuteForm
     QLabel* lblInizio = nullptr;
     QLabel* lblTemp = nullptr;
     QLabel* panInfo = nullptr;
+    QLabel* lblTasto = nullptr; // the keys of the command whose hint panInfo shows
 
     // Commands.
     PictureButton* cmdNuovo = nullptr;

@@ -1,11 +1,11 @@
 #include "gui/notes/notekeys.h"
 
 #include "core/numbers/numbers.h"
+#include "gui/widgets/keyfilter.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 
 namespace {
@@ -24,13 +24,6 @@ bool isModifierOnly(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr;
-}
-
-bool isClipboardShortcut(QKeyEvent* event)
-{
-    return event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
-           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll) ||
-           event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
 }
 
 bool typesAmountCharacter(const QKeyEvent* event)
@@ -68,18 +61,9 @@ protected:
             m_enter();
             return true;
         }
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        if (isFocusMove(key) || isClipboardShortcut(key) || typesAmountCharacter(key))
-            return false;
-        return true;
+        // The editing keys (Backspace, Delete, the arrows, Home, End, copy and paste...) and the amount's own
+        // characters pass; a pasted amount is read as it stands when the field is left.
+        return !(KeyFilter::isEditingKey(key) || typesAmountCharacter(key));
     }
 
 private:

@@ -9,8 +9,11 @@
 #include <QToolTip>
 
 namespace {
+
 constexpr int kPadding = 6;
-}
+constexpr int kItemLength = PriceListItems::kDescriptionWidth + 4 + PriceListItems::kPriceWidth;
+
+} // namespace
 
 void PriceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -21,31 +24,23 @@ void PriceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QStyle* style = view ? view->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
 
-    const QString item = index.data().toString();
-    const QString price = QStringLiteral("\u20AC ") + PriceListItems::priceOf(item);
-    const QFontMetrics metrics(option.font);
-    const QRect area = option.rect.adjusted(kPadding, 0, -kPadding, 0);
-    const int priceWidth = metrics.horizontalAdvance(QString(PriceListItems::kPriceWidth + 2, u'0'));
-    const QRect priceArea(area.right() - priceWidth, area.top(), priceWidth, area.height());
-    const QRect descriptionArea(area.left(), area.top(), area.width() - priceWidth - kPadding, area.height());
-
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(option.font);
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
-    painter->drawText(descriptionArea, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(PriceListItems::descriptionOf(item), Qt::ElideRight, descriptionArea.width()));
-    painter->drawText(priceArea, Qt::AlignRight | Qt::AlignVCenter,
-                      metrics.elidedText(price, Qt::ElideLeft, priceArea.width()));
+    painter->drawText(option.rect.adjusted(kPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data().toString());
     painter->restore();
 }
 
 QSize PriceItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    const QFontMetrics metrics(option.font);
-    return {
-        metrics.horizontalAdvance(QString(PriceListItems::kDescriptionWidth + PriceListItems::kPriceWidth + 4, u'0')),
-        metrics.height() + 6};
+    return {lineWidth(option.font), QFontMetrics(option.font).height() + 6};
+}
+
+int PriceItemDelegate::lineWidth(const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(QString(kItemLength, u'0')) + 2 * kPadding;
 }
 
 QString PriceItemDelegate::tooltipOf(const QString& item)

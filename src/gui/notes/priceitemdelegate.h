@@ -2,9 +2,11 @@
 
 #include <QStyledItemDelegate>
 
-// Draws a price-list line of the note editor as two columns: the description on the left (cut with an
-// ellipsis when the box is narrow) and the euro price on the right, so the price always shows. The line's
-// tooltip gives the whole description and the price.
+class QFont;
+
+// Draws a price-list line of the note editor as it is: the description padded or cut to 40 characters,
+// "  € " and the price padded to 12, in the list's fixed-pitch font, never cut with an ellipsis (a box too
+// narrow for it scrolls sideways). The line's tooltip gives the description and the price.
 class PriceItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -15,6 +17,9 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The tooltip of a price-list line: its description in full, then its price.
+    // The width a whole line takes in `font`, its margins included.
+    static int lineWidth(const QFont& font);
+
+    // The tooltip of a price-list line: its description, then its price.
     static QString tooltipOf(const QString& item);
 };

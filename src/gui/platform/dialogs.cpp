@@ -1,10 +1,19 @@
 #include "gui/platform/dialogs.h"
 
+#include "gui/platform/titlebar.h"
+
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,24 +31,46 @@ Handlers& handlers()
     return instance;
 }
 
-// Once a dialog is gone its owner's window takes the keyboard back; without a window manager that does it,
-// the keys would otherwise go nowhere.
-void returnToOwner(QWidget* owner)
+// The file dialog opens large enough for its columns (name, size, kind, date) side by side, within the
+// screen it opens on.
+QSize fileDialogSize(const QWidget* parent)
 {
-    if (owner && owner->window()->isVisible())
-        owner->window()->activateWindow();
+    const QSize wanted(960, 600);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return wanted.boundedTo(screen->availableGeometry().size() * 0.9);
+}
+
+// Size, kind and date as wide as their texts, the name taking the rest (Qt's own widths cut "Dimensioni").
+void showWholeColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 } // namespace
 
 namespace Dialogs {
 
+// Without a window manager that does it, the keys would otherwise go nowhere.
+void returnKeyboardTo(QWidget* owner)
+{
+    if (owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
+}
+
 int exec(QDialog* dialog)
 {
     if (handlers().exec)
         return handlers().exec(dialog);
     const int result = dialog->exec();
-    returnToOwner(dialog->parentWidget());
+    returnKeyboardTo(dialog->parentWidget());
     return result;
 }
 
@@ -47,9 +78,13 @@ QString openFileName(QWidget* parent, const QString& title, const QString& folde
 {
     if (handlers().openFile)
         return handlers().openFile(title, filter);
-    const QString chosen = QFileDialog::getOpenFileName(parent, title, folder, filter);
-    returnToOwner(parent);
-    return chosen;
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.resize(fileDialogSize(parent));
+    showWholeColumns(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    returnKeyboardTo(parent);
+    return accepted ? dialog.selectedFiles().constFirst() : QString();
 }
 
 bool print(QWidget* parent, QPrinter* printer, int copies)
@@ -59,7 +94,7 @@ bool print(QWidget* parent, QPrinter* printer, int copies)
         return handlers().print(printer);
     QPrintDialog dialog(printer, parent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    returnToOwner(parent);
+    returnKeyboardTo(parent);
     return accepted;
 }
 
@@ -67,11 +102,18 @@ bool inputText(QWidget* parent, const QString& title, const QString& prompt, QSt
 {
     if (handlers().input)
         return handlers().input(title, prompt, value);
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, *value, &ok);
-    returnToOwner(parent);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(*value);
+    // Wide enough for the whole title in the window manager's title bar. The box sizes itself to its
+    // layout, so the room goes to its field.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleBarWidth(title));
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    returnKeyboardTo(parent);
     if (ok)
-        *value = text;
+        *value = dialog.textValue();
     return ok;
 }
 

@@ -12,6 +12,9 @@ class QWidget;
 // them without a window blocking.
 namespace Dialogs {
 
+// Once a dialog or message box is gone, its owner's window takes the keyboard back.
+void returnKeyboardTo(QWidget* owner);
+
 // Runs a screen's modal dialog and returns its result code.
 int exec(QDialog* dialog);
 

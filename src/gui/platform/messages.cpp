@@ -1,7 +1,14 @@
 #include "gui/platform/messages.h"
 
+#include "gui/platform/dialogs.h"
+
 #include <QAbstractButton>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -61,12 +68,53 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text)
         return responder()(kind, text);
     QMessageBox box(iconFor(kind), QStringLiteral("Brisella"), displayText(text), buttonsFor(kind), parent);
     box.setDefaultButton(kind == Messages::Kind::Question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    Dialogs::returnKeyboardTo(parent);
+    return yes;
 }
+
+// Waits for the first time a window is on screen, then gives its notice.
+class NoticeOnceShown : public QObject
+{
+public:
+    NoticeOnceShown(QWidget* window, Messages::Kind kind, QString text)
+        : QObject(window), m_window(window), m_kind(kind), m_text(std::move(text))
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the window has drawn itself, which the expose event is still doing.
+            QTimer::singleShot(0, this, [this] {
+                Messages::notice(m_window, m_kind, m_text);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    Messages::Kind m_kind;
+    QString m_text;
+};
 
 } // namespace
 
 namespace Messages {
+
+void noticeOnceShown(QWidget* window, Kind kind, const QString& text)
+{
+    if (!window->isVisible() || !window->windowHandle() || window->windowHandle()->isExposed()) {
+        notice(window, kind, text);
+        return;
+    }
+    new NoticeOnceShown(window, kind, text);
+}
 
 void information(QWidget* parent, const QString& text)
 {

@@ -25,6 +25,9 @@ enum class Answer { Yes, No, Cancel };
 Answer choice(QWidget* parent, const QString& text);
 // A notice of the given kind, for callers that choose the kind at run time.
 void notice(QWidget* parent, Kind kind, const QString& text);
+// A notice about what a window shows, given once the window is on screen (a window being shown is first
+// drawn, so the notice never stands in front of an empty place).
+void noticeOnceShown(QWidget* window, Kind kind, const QString& text);
 
 // Test seam: while a responder is set, no box is shown; the responder sees each message and answers
 // questions (its result is ignored for notices).

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 const QString TfrmGiacenza::kAddCaption = QStringLiteral("Quantit\u00E0 da aggiungere:");
@@ -30,8 +31,8 @@ const QString kStockTooLarge =
 // A number typed here that grows beyond this many characters starts again at the next key.
 constexpr int kLongestNumber = 15;
 
-// The keys that neither type nor empty a long number: those every filtered field lets through, and the
-// keys that only modify another key.
+// The keys that neither type nor empty a long number: the editing keys every filtered field lets through,
+// and the keys that only modify another key.
 bool keepsLongNumber(const QKeyEvent* key)
 {
     switch (key->key()) {
@@ -42,7 +43,7 @@ bool keepsLongNumber(const QKeyEvent* key)
     case Qt::Key_AltGr:
         return true;
     default:
-        return KeyFilter::passesUnfiltered(key->key());
+        return KeyFilter::isEditingKey(key);
     }
 }
 
@@ -77,7 +78,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     txtAggiunta->setText(QStringLiteral("0"));
     txtTotale = number("txtTotale");
     txtTotale->setReadOnly(true);
-    txtTotale->setProperty("role", QStringLiteral("warning"));
+    connect(txtTotale, &QLineEdit::textChanged, this, &TfrmGiacenza::markNegativeTotal);
+    markNegativeTotal();
     btnTotale = makeTextButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"), this, QSize(150, 0));
     btnAggiorna =
         makeTextButton(QStringLiteral("btnAggiorna"), QStringLiteral("Applica e chiudi"), this, QSize(150, 0));
@@ -129,6 +131,18 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent)
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::computeTotal);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::apply);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The new stock shows in crimson only when it falls below zero.
+void TfrmGiacenza::markNegativeTotal()
+{
+    const bool negative = ShortText::trimmed(txtTotale->text()).startsWith(u'-');
+    const QString role = negative ? QStringLiteral("warning") : QStringLiteral("total");
+    if (txtTotale->property("role").toString() == role)
+        return;
+    txtTotale->setProperty("role", role);
+    txtTotale->style()->unpolish(txtTotale);
+    txtTotale->style()->polish(txtTotale);
 }
 
 std::optional<QString> TfrmGiacenza::adjust(QWidget* parent, StockRules::Adjustment adjustment, const QString& stock)

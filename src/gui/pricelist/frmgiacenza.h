@@ -49,6 +49,7 @@ private:
     QPushButton* btnChiudi;
 
     void apply();
+    void markNegativeTotal();
 
     QString m_adjusted;
 };

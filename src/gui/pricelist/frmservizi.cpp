@@ -12,8 +12,10 @@
 #include "gui/pricelist/pricelistguide.h"
 #include "gui/shared/guide.h"
 #include "gui/widgets/cardbrowser.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/keyfilter.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/statushints.h"
 
 #include <QFrame>
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -55,6 +59,7 @@ TfrmServizi::TfrmServizi(QWidget* parent) : CardScreen(parent)
 
     setUpBrowser(&ArchivePaths::priceList, TRecServizio::Size, Messages::Kind::Warning);
     connectCommands();
+    setUpCommandKeys();
     setUpHints();
     setWindowState(Qt::WindowMaximized);
 }
@@ -79,6 +84,14 @@ void TfrmServizi::setUpFieldRules()
             return settledNumber(recordField, text, Telling::Later);
         });
     }
+
+    // A stock typed on the card changes the value as the stock window does (after its normalisation, which
+    // is connected first).
+    connect(txtGiacenza, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
+    connect(txtGiacenza, &QLineEdit::editingFinished, this, [this] {
+        if (std::exchange(m_stockTyped, false))
+            refreshValue();
+    });
 
     QList<QWidget*> ring;
     for (QLineEdit* edit : fields())
@@ -125,9 +138,27 @@ void TfrmServizi::connectCommands()
     });
 }
 
+// Every command by keyboard: the keys the card screens share, Alt with a sign or a letter for the buttons
+// beside the stock and the value; after the last field Tab goes along the toolbar, Enter or Space running
+// the framed command. Esc closes nothing here: a card in progress is never lost by a key.
+void TfrmServizi::setUpCommandKeys()
+{
+    CommandKeys::bindCardCommands(this, cmdSottoscorta);
+    CommandKeys::bind({
+        {btnAggiungi, QKeySequence(Qt::ALT | Qt::Key_Plus)},
+        {btnSottrai, QKeySequence(Qt::ALT | Qt::Key_Minus)},
+        {btnValore, QKeySequence(Qt::ALT | Qt::Key_V)},
+    });
+    CommandKeys::makeTabStops({btnAggiungi, btnSottrai, btnValore});
+    CommandKeys::makeTabStops({cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdStampa, cmdPrimo, cmdIndietro,
+                               cmdAvanti, cmdUltimo, cmdEsporta, cmdSottoscorta, cmdGuida, cmdEsci},
+                              txtOrdine);
+}
+
 void TfrmServizi::setUpHints()
 {
     m_hints = new StatusHints(panInfo);
+    m_hints->setKeyLabel(lblTasto);
     const QList<std::pair<QWidget*, const char*>> hints = {
         {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
         {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
@@ -303,8 +334,20 @@ void TfrmServizi::adjustStock(bool add)
     if (ShortText::trimmed(txtGiacenza->text()).isEmpty())
         txtGiacenza->setText(PriceCard::blankText(F::Giacenza));
     const auto adjustment = add ? StockRules::Adjustment::Add : StockRules::Adjustment::Subtract;
-    if (const std::optional<QString> stock = TfrmGiacenza::adjust(this, adjustment, txtGiacenza->text()))
-        txtGiacenza->setText(*stock);
+    const std::optional<QString> stock = TfrmGiacenza::adjust(this, adjustment, txtGiacenza->text());
+    if (!stock || *stock == txtGiacenza->text())
+        return;
+    txtGiacenza->setText(*stock);
+    refreshValue();
+}
+
+// The value follows a changed stock at once; a cost or stock that gives no value leaves it to the next
+// computation (Calcola valore or the save), which says why.
+void TfrmServizi::refreshValue()
+{
+    const Computed value = PriceCard::stockValue(txtCosto->text(), txtGiacenza->text());
+    if (value.status == Computed::Status::Ok)
+        txtValore->setText(value.text);
 }
 
 void TfrmServizi::attachFiles()

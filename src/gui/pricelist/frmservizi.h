@@ -35,10 +35,12 @@ protected:
 private:
     void setUpFieldRules();
     void connectCommands();
+    void setUpCommandKeys();
     void setUpHints();
     void settleFocusedField();
     void normaliseField(QLineEdit* field);
     bool computeValue();
+    void refreshValue();
     enum class Telling { Now, Later };
     QString settledNumber(int recordField, const QString& text, Telling telling);
 
@@ -51,5 +53,6 @@ private:
     void printItem();
     void exportArchive();
 
+    bool m_stockTyped = false; // txtGiacenza edited since it last lost the focus
     StatusHints* m_hints = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/pricelist/pricecard.h"
 #include "core/store/records.h"
+#include "gui/widgets/commandkeys.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/picture.h"
 #include "gui/widgets/picturebutton.h"
@@ -64,7 +65,12 @@ QFrame* section(const QString& picture, const QString& title, QGridLayout* grid)
     grid->setVerticalSpacing(10);
     // The captions of the three sections line up in one column.
     grid->setColumnMinimumWidth(0, kCaptionWidth);
-    column->addLayout(grid);
+    // On a tall screen each row takes a share of the height the window has to spare, its controls in the middle.
+    for (int item = 0; item < grid->count(); ++item)
+        grid->itemAt(item)->setAlignment(Qt::AlignVCenter);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowStretch(row, 1);
+    column->addLayout(grid, 1);
     layout->addLayout(column, 1);
     return frame;
 }
@@ -269,11 +275,12 @@ QWidget* TfrmServiziForm::createSections()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(10);
-    layout->addWidget(section(QStringLiteral(":/pricelist/tag.svg"), QString(), general));
-    layout->addWidget(section(QStringLiteral(":/pricelist/staff.svg"), QString(), staff));
+    // The sections share the height by their number of rows.
+    layout->addWidget(section(QStringLiteral(":/pricelist/tag.svg"), QString(), general), general->rowCount());
+    layout->addWidget(section(QStringLiteral(":/pricelist/staff.svg"), QString(), staff), staff->rowCount());
     layout->addWidget(section(QStringLiteral(":/pricelist/store.svg"),
-                              QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), store));
-    layout->addStretch();
+                              QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), store),
+                      store->rowCount() + 1);
 
     // The highlight frames go on once the fields sit in their sections.
     for (QLineEdit* edit : fields())
@@ -288,8 +295,10 @@ QWidget* TfrmServiziForm::createStatusLine()
     panInfo = new QLabel(bar);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setProperty("role", QStringLiteral("statusLine"));
+    lblTasto = CommandKeys::makeKeyLabel(bar);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 3, 8, 3);
     layout->addWidget(panInfo, 1);
+    layout->addWidget(lblTasto);
     return bar;
 }

@@ -65,6 +65,7 @@ struct TfrmServiziForm
     QLabel* lblDesc03 = nullptr;
     QPushButton* btnFocus = nullptr; // takes the focus off the edit fields
     QLabel* panInfo = nullptr;
+    QLabel* lblTasto = nullptr; // the keys of the command whose hint panInfo shows
 
 private:
     void createControls(QWidget* screen);

@@ -38,7 +38,10 @@ void TfrmStampaServizi::perform()
     printReport(this, sheet());
 }
 
+// As the note's preview: once the preview is closed (Esc included) this window closes too; the preview has
+// its own print command.
 void TfrmStampaServizi::preview()
 {
     ReportPreview::run(this, sheet(), QStringLiteral(" Anteprima di stampa"));
+    reject();
 }

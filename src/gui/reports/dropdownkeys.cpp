@@ -1,11 +1,15 @@
 #include "gui/reports/dropdownkeys.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,8 +67,32 @@ private:
         case Qt::Key_Escape:
             return false;
         default:
+            typeAhead(key);
             return true;
         }
+    }
+
+    // Keys typed within the keyboard's input interval add up to one search, as in a combo box's list.
+    void typeAhead(const QKeyEvent* key)
+    {
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return;
+        if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_sinceLastKey.start();
+        QStringList items;
+        for (int i = 0; i < m_box->count(); ++i)
+            items.append(m_box->itemText(i));
+        m_typed += text;
+        int chosen = DropDownKeys::typedChoice(items, m_typed);
+        if (chosen < 0) {
+            m_typed = text;
+            chosen = DropDownKeys::typedChoice(items, m_typed);
+        }
+        if (chosen >= 0)
+            m_box->setCurrentIndex(chosen);
     }
 
     void empty()
@@ -74,6 +102,8 @@ private:
     }
 
     QComboBox* m_box;
+    QString m_typed;
+    QElapsedTimer m_sinceLastKey;
     std::function<void()> m_onEnter;
     std::function<bool(const QString&)> m_valid;
 };
@@ -81,6 +111,21 @@ private:
 } // namespace
 
 namespace DropDownKeys {
+
+int typedChoice(const QStringList& items, const QString& typed)
+{
+    if (typed.isEmpty())
+        return -1;
+    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const qsizetype place = typed.size() > 4 ? 0 : typed.toInt();
+        return place >= 1 && place <= items.size() ? int(place - 1) : -1;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
 
 void install(QComboBox* box, std::function<void()> onEnter, std::function<bool(const QString&)> valid)
 {

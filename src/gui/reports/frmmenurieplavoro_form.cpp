@@ -163,6 +163,9 @@ void TfrmMenuRiepLavoroForm::setupForm(QWidget* screen)
     outer->addWidget(box, 0, Qt::AlignHCenter);
     outer->addStretch(3);
 
-    HighlightFrame::attach(txtAnno, QStringLiteral("effAnno"));
-    HighlightFrame::attach(txtCliente, QStringLiteral("effCliente"));
+    // Every field shows the same frame while it has the focus, the four drop-down boxes too.
+    for (QWidget* field : {static_cast<QWidget*>(txtAnno), static_cast<QWidget*>(txtCliente),
+                           static_cast<QWidget*>(txtGiornoInizio), static_cast<QWidget*>(txtMeseInizio),
+                           static_cast<QWidget*>(txtGiornoFine), static_cast<QWidget*>(txtMeseFine)})
+        HighlightFrame::attach(field, QStringLiteral("eff") + field->objectName().mid(3));
 }

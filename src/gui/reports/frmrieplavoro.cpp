@@ -3,6 +3,7 @@
 #include "core/notes/notedate.h"
 #include "core/store/archivio.h"
 #include "core/store/shorttext.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/reports/incomeguides.h"
 #include "gui/shared/printsummarylist.h"
@@ -72,10 +73,14 @@ TfrmRiepLavoro::TfrmRiepLavoro(const Request& request, QWidget* parent)
     commands->addWidget(btnStampa);
     commands->addWidget(btnEsci);
 
+    m_status = namedLabel(QStringLiteral("lblStato"), QString(), this, "warning");
+    m_status->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(m_panel, 1);
     layout->addWidget(buildSummaryBox());
+    layout->addWidget(m_status);
     layout->addLayout(commands);
 
     connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepLavoro::print);
@@ -132,7 +137,7 @@ void TfrmRiepLavoro::showEvent(QShowEvent* event)
         return;
     fill();
     if (!m_problem.isEmpty())
-        Messages::warning(this, m_problem);
+        Messages::noticeOnceShown(this, Messages::Kind::Warning, m_problem);
 }
 
 void TfrmRiepLavoro::fill()
@@ -144,17 +149,38 @@ void TfrmRiepLavoro::fill()
     m_panel->clear();
     const std::optional<QDate> start = NoteDate::read(m_request.startText);
     const std::optional<QDate> end = NoteDate::read(m_request.endText);
-    IncomeSummary::Summary summary;
-    if (start && end)
-        summary = IncomeSummary::fill(m_request.archivePath, m_request.customerFilter, *start, *end);
-    else
+    IncomeSummary::SummaryRows summary;
+    if (start && end) {
+        LongOperation operation([this](const QString& progress) { showStatus(progress); },
+                                [](qint64 done, qint64 total) {
+                                    return LongOperation::progressText(QStringLiteral("Caricamento riepilogo in corso"),
+                                                                       done, total);
+                                });
+        summary =
+            IncomeSummary::fillRows(m_request.archivePath, m_request.customerFilter, *start, *end,
+                                    [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
+    } else {
         summary.archiveFailed = true;
-    m_panel->setLines(summary.lines);
+    }
+    const qsizetype listed = summary.rows.size();
+    m_panel->setRows(std::move(summary.rows));
     lblTotCosti->setText(IncomeSummary::totalText(summary.sum));
     lblIntervallo->setText(IncomeSummary::intervalText(m_request.startText, m_request.endText));
+    m_notice = summary.stopped ? QStringLiteral("Riepilogo incompleto: lettura dell'archivio interrotta con Esc (%1 "
+                                                "note trovate fin qui, comprese nel totale).")
+                                     .arg(LongOperation::number(listed))
+                               : QString();
+    showStatus(QString());
     m_problem =
         summary.archiveFailed ? kArchiveFailureMessage : IncomeSummary::unreadableRecordsMessage(summary.unreadable);
     txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRiepLavoro::showStatus(const QString& progress)
+{
+    const QString text = progress.isEmpty() ? m_notice : progress;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void TfrmRiepLavoro::print()
@@ -167,7 +193,8 @@ void TfrmRiepLavoro::print()
     if (!Messages::question(this, kPrintQuestion))
         return;
     PrintSummaryList(this, IncomeSummary::printTitle(titTipologia->text()),
-                     IncomeSummary::printLines(shown, lblIntervallo->text(), lblTotCosti->text()));
+                     IncomeSummary::printLines(shown, lblIntervallo->text(), lblTotCosti->text()),
+                     [this](const QString& progress) { showStatus(progress); });
 }
 
 void TfrmRiepLavoro::keyPressEvent(QKeyEvent* event)

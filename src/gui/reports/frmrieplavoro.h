@@ -67,4 +67,9 @@ private:
     SummaryListPanel* m_panel = nullptr;
     // What went wrong while filling, told when the screen is shown; empty when nothing did.
     QString m_problem;
+    // The status line lblStato: a long filling's or print's progress, or else the notice that the summary
+    // is incomplete.
+    void showStatus(const QString& progress);
+    QLabel* m_status = nullptr;
+    QString m_notice;
 };

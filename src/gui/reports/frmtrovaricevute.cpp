@@ -34,7 +34,7 @@ SummaryListSpec searchSpec(const QString& archivePath)
     setup.printTitle = QStringLiteral("Riepilogo note di tintoria emesse");
     setup.order = LineOrder::File;
     setup.hasMemory = true;
-    setup.line = [](const char* record) { return NoteLists::searchLine().build(record); };
+    setup.layout = &NoteLists::searchLine();
     // Each criterion is named after the note field it is looked for in (txtNumRic, txtCliRigo01, ...).
     for (int i = 0; i < NoteLists::kCriteriaCount; ++i) {
         const int field = NoteLists::criteriaFields()[size_t(i)];

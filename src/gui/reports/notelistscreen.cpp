@@ -1,5 +1,6 @@
 #include "gui/reports/notelistscreen.h"
 
+#include "core/notes/incomesummary.h"
 #include "core/notes/notelists.h"
 #include "core/store/records.h"
 
@@ -14,5 +15,9 @@ NoteListScreen::NoteListScreen(const SummaryListSpec& setup, QWidget* parent) : 
 
 SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitle, const QString& archivePath)
 {
-    return sortedListSpec(objectName, u' ' + printTitle, printTitle, archivePath, NoteLists::dueLine(), kItemWidth);
+    SummaryListSpec setup =
+        sortedListSpec(objectName, u' ' + printTitle, printTitle, archivePath, NoteLists::dueLine(), kItemWidth);
+    setup.amount = IncomeSummary::storedTotal;
+    setup.totalLine = NoteLists::dueTotalLine;
+    return setup;
 }

@@ -14,5 +14,6 @@ public:
 };
 
 // What the unpaid and overdue lists share: the notes of `archivePath` in sorted lines with the pick-up
-// date, the window caption being the print title after a space; the owner adds its rule.
+// date, the window caption being the print title after a space, and under the list (and at the end of the
+// printout) the number of notes and the total still due; the owner adds its rule.
 SummaryListSpec dueNotesSpec(const QString& objectName, const QString& printTitle, const QString& archivePath);

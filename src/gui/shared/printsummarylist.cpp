@@ -3,7 +3,8 @@
 #include "core/lists/summaryreport.h"
 #include "gui/print/reportprinting.h"
 
-bool PrintSummaryList(QWidget* parent, const QString& title, const QStringList& lines)
+bool PrintSummaryList(QWidget* parent, const QString& title, const QStringList& lines,
+                      const std::function<void(const QString&)>& showProgress)
 {
-    return printReport(parent, SummaryReport::build(title, lines));
+    return printReport(parent, SummaryReport::build(title, lines), 1, showProgress);
 }

@@ -4,6 +4,7 @@
 #include "core/lists/archivelines.h"
 #include "core/store/programfolder.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/exporttablemodel.h"
@@ -23,6 +24,10 @@ const QString kExportQuestion =
                    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString kExportDoneQuestion =
     QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kExportStoppedMessage =
+    QStringLiteral("Esportazione interrotta: il file non è stato scritto e quello di prima, se c'era, è rimasto "
+                   "com'era.");
+
 const QString kExportFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel "
                    "non sia già aperto.");
@@ -165,10 +170,17 @@ void SpreadsheetExportScreen::commitOpenEdit()
         QMetaObject::invokeMethod(grdRecords, "commitData", Q_ARG(QWidget*, editor));
 }
 
-void SpreadsheetExportScreen::writeFile()
+bool SpreadsheetExportScreen::writeFile()
 {
     const SpreadsheetFile file(m_spec.worksheetName, fileColumns(m_spec.columns));
-    file.write(filePath(), m_model->rowCount(), [this](qsizetype row) { return m_model->values(int(row)); });
+    LongOperation operation([this](const QString& progress) { panInfo->setText(progress); },
+                            [](qint64 done, qint64 total) {
+                                return LongOperation::progressText(QStringLiteral("Esportazione in corso"), done, total,
+                                                                   QStringLiteral("righe"));
+                            });
+    return file.write(
+        filePath(), m_model->rowCount(), [this](qsizetype row) { return m_model->values(int(row)); },
+        [&operation](qsizetype done, qsizetype total) { return operation.carryOn(done, total); });
 }
 
 void SpreadsheetExportScreen::exportFile()
@@ -177,7 +189,10 @@ void SpreadsheetExportScreen::exportFile()
         return;
     commitOpenEdit();
     try {
-        writeFile();
+        if (!writeFile()) {
+            Messages::plain(this, kExportStoppedMessage);
+            return;
+        }
     } catch (const ExportError&) {
         Messages::plain(this, kExportFailureMessage);
         return;

@@ -19,6 +19,8 @@ class QTableView;
 extern const QString kExportQuestion;
 extern const QString kExportDoneQuestion;
 extern const QString kExportFailureMessage;
+// When the user stops a long export with Escape.
+extern const QString kExportStoppedMessage;
 
 // The help of an export screen: its own first paragraph, then the two that every export shares (the
 // spreadsheet icon and the question, saving the file).
@@ -45,7 +47,8 @@ struct SpreadsheetExportSpec
 
 // The export screen the three exports share: the archive in a preview grid (grdRecords), and on
 // cmdEsporta the spreadsheet file written from the grid, with its question before, the offer to
-// open the file after, and the failure message when the file cannot be written.
+// open the file after, and the failure message when the file cannot be written. A long writing shows its
+// progress in panInfo and stops at Escape, leaving no half-written file.
 class SpreadsheetExportScreen : public SharedDialog
 {
     Q_OBJECT
@@ -78,7 +81,8 @@ protected:
 
 private:
     void commitOpenEdit();
-    void writeFile();
+    // False when the user stopped it; throws ExportError.
+    bool writeFile();
 
     SpreadsheetExportSpec m_spec;
     ExportTableModel* m_model = nullptr;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/lists/summarylines.h"
+#include "core/lists/listrows.h"
 
 #include <QAbstractListModel>
 #include <QSize>
 
-// The lines of a summary list for a list view: one row per line, all of one size, so a view of
-// 100,000 lines needs no per-line widget and no per-line measuring.
+// The rows of a summary list for a list view: one row per line, all of one size, so a view of a million
+// lines needs no per-line widget and no per-line measuring. Only the rows the view asks for get their
+// text built (ListRows keeps no string per line).
 class SummaryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,20 +18,23 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // Replaces every line (sorted once for a sorted list).
+    // Takes the rows of a filling (sorted by the filling when the list is sorted).
+    void setRows(ListRows rows);
+    // Replaces every line by whole texts, without records behind them (sorted once for a sorted list).
     void setLines(const QStringList& lines);
     void clear();
 
-    const SummaryLines& lines() const { return m_lines; }
+    const ListRows& rows() const { return m_rows; }
+    // Empty for a row out of range.
     QString lineAt(int row) const;
     // The longest line, in characters.
-    qsizetype longestLine() const { return m_longest; }
+    qsizetype longestLine() const { return m_rows.longestLine(); }
 
     // The size of every row, as the view draws it.
     void setRowSize(const QSize& size);
 
 private:
-    SummaryLines m_lines;
+    LineOrder m_order;
+    ListRows m_rows;
     QSize m_rowSize;
-    qsizetype m_longest = 0;
 };

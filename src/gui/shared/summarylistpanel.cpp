@@ -6,6 +6,7 @@
 #include "gui/widgets/textbutton.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -46,8 +47,12 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
     txtTrova->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     btnTrova = makeTextButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), this);
     connect(btnTrova, &QPushButton::clicked, this, &SummaryListPanel::quickFind);
-    if (options.enterMovesToFind)
-        EnterChain::onEnter(txtTrova, [this] { btnTrova->setFocus(); });
+    // Enter finds at once; where the Enter chain goes on to btnTrova, a second Enter finds the next line.
+    EnterChain::onEnter(txtTrova, [this] {
+        quickFind();
+        if (m_options.enterMovesToFind)
+            btnTrova->setFocus();
+    });
 
     lstRecords = new QListView(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -77,8 +82,9 @@ SummaryListPanel::SummaryListPanel(const Options& options, QWidget* parent)
         lblRigo03->setProperty("role", QStringLiteral("warning"));
         layout->addWidget(lblRigo03);
         // Any double-click on the list counts, also below the last line: the selected line, or none,
-        // is what the owner opens.
+        // is what the owner opens. Enter on the list opens the selected line the same way.
         lstRecords->viewport()->installEventFilter(this);
+        lstRecords->installEventFilter(this);
     }
     sizeRows();
 }
@@ -90,7 +96,20 @@ bool SummaryListPanel::eventFilter(QObject* watched, QEvent* event)
         emit lineChosen();
         return true;
     }
+    if (watched == lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit lineChosen();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void SummaryListPanel::setRows(ListRows rows)
+{
+    m_model->setRows(std::move(rows));
+    sizeRows();
 }
 
 void SummaryListPanel::setLines(const QStringList& lines)
@@ -106,7 +125,7 @@ void SummaryListPanel::clear()
 
 QStringList SummaryListPanel::lines() const
 {
-    return m_model->lines().texts();
+    return m_model->rows().lines();
 }
 
 void SummaryListPanel::sizeRows()
@@ -124,7 +143,7 @@ void SummaryListPanel::resetQuickFind()
 
 void SummaryListPanel::quickFind()
 {
-    const QuickFind::Result result = m_quickFind.find(m_model->lines(), selectedRow(), txtTrova->text());
+    const QuickFind::Result result = m_quickFind.find(m_model->rows(), selectedRow(), txtTrova->text());
     if (result.status == QuickFind::Status::EmptyList) {
         Messages::plain(this, kEmptyListMessage);
         return;
@@ -141,6 +160,12 @@ int SummaryListPanel::selectedRow() const
 QString SummaryListPanel::selectedLine() const
 {
     return m_model->lineAt(selectedRow());
+}
+
+qint64 SummaryListPanel::selectedPosition() const
+{
+    const int row = selectedRow();
+    return row >= 0 && row < m_model->rows().size() ? m_model->rows().position(row) : 0;
 }
 
 void SummaryListPanel::selectRow(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists/listrows.h"
 #include "core/lists/quickfind.h"
 #include "core/lists/summarylines.h"
 
@@ -26,8 +27,8 @@ public:
         // The width of every line in logical pixels (wider than the window, so long lines scroll
         // sideways); it grows further to fit the longest line.
         int itemWidth = 1600;
-        bool opensCards = true;       // shows lblRigo03 and reports double-clicks
-        bool enterMovesToFind = true; // Enter in txtTrova moves the focus to btnTrova
+        bool opensCards = true;       // shows lblRigo03 and reports double-clicks and Enter on a line
+        bool enterMovesToFind = true; // Enter in txtTrova, after finding, moves the focus to btnTrova
     };
 
     explicit SummaryListPanel(const Options& options, QWidget* parent = nullptr);
@@ -41,10 +42,12 @@ public:
 
     SummaryListModel* model() const { return m_model; }
 
-    // Replaces the lines, sizes them and shows the scroll bars.
+    // Takes the rows of a filling, sizes them and shows the scroll bars.
+    void setRows(ListRows rows);
+    // Replaces the lines by whole texts without records behind them.
     void setLines(const QStringList& lines);
     void clear();
-    // The lines in the list's order.
+    // Every line in the list's order (built on the spot: the list keeps no text per line).
     QStringList lines() const;
 
     // Forgets the last quick-find key and empties txtTrova, as when a list screen is shown.
@@ -54,10 +57,13 @@ public:
 
     int selectedRow() const;
     QString selectedLine() const;
+    // The 1-based archive position of the record behind the selected line, 0 when none is selected.
+    qint64 selectedPosition() const;
     void selectRow(int row);
 
 signals:
-    // The list was double-clicked, on a line or below the last one (lists that open a card).
+    // The list was double-clicked, on a line or below the last one, or Enter was pressed in it (lists
+    // that open a card).
     void lineChosen();
 
 protected:

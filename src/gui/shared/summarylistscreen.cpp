@@ -1,11 +1,15 @@
 #include "gui/shared/summarylistscreen.h"
 
 #include "core/lists/criteria.h"
+#include "core/lists/listfilling.h"
 #include "core/store/archivio.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/shared/printsummarylist.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
+#include "gui/shared/windowsizes.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/highlightframe.h"
 #include "gui/widgets/textbutton.h"
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -43,6 +48,19 @@ QString countLine(qsizetype lines)
     return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines);
 }
 
+const QSize kDefaultSize(1000, 660);
+
+QString readingText(qint64 done, qint64 total)
+{
+    return LongOperation::progressText(QStringLiteral("Lettura dell'archivio in corso"), done, total);
+}
+
+QString incompleteText(qint64 listed)
+{
+    return QStringLiteral("Elenco incompleto: lettura dell'archivio interrotta con Esc (%1 righe trovate fin qui).")
+        .arg(LongOperation::number(listed));
+}
+
 } // namespace
 
 SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption, const QString& printTitle,
@@ -56,14 +74,17 @@ SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption
     setup.itemWidth = itemWidth;
     setup.archivePath = archivePath;
     setup.record = &line.record();
-    setup.line = [&line](const char* record) { return line.build(record); };
+    setup.layout = &line;
     return setup;
 }
 
 SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* parent)
     : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup)
 {
-    Q_ASSERT(m_spec.record && (m_spec.line || m_spec.placedLines));
+    Q_ASSERT(m_spec.record && (m_spec.layout || m_spec.line || m_spec.placedLines));
+    // The user may size the window; the grip shows that it can be done.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(new ScreenBanner(setup.caption, this));
@@ -74,9 +95,16 @@ SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* pare
         body->addWidget(buildSearchPanel(), 1);
     body->addWidget(buildListPanel(), 1);
     panContainer->setVisible(setup.criteria.isEmpty());
+    m_status = label(QStringLiteral("lblStato"), QString(), this);
+    m_status->setProperty("role", QStringLiteral("warning"));
+    m_status->setContentsMargins(14, 0, 14, 0);
+    m_status->hide();
+    layout->addWidget(m_status);
     if (setup.hasMemory)
         lblMemory = hiddenLabel(QStringLiteral("lblMemory"), QString(), this);
-    setFixedSize(1000, 660);
+    const std::optional<QSize> remembered = WindowSizes::remembered(objectName());
+    m_sizeRemembered = remembered.has_value();
+    setProgramSize(remembered.value_or(kDefaultSize));
 }
 
 QWidget* SummaryListScreen::buildSearchPanel()
@@ -176,6 +204,10 @@ QWidget* SummaryListScreen::buildListPanel()
                   m_spec.countLine ? m_spec.countLine(0) : QStringLiteral("Il presente elenco contiene 0 schede."),
                   panContainer);
         buttons->addWidget(lblTrovate, 1);
+    } else if (m_spec.totalLine) {
+        m_totals = label(QStringLiteral("lblTotali"), QString(), panContainer);
+        m_totals->setWordWrap(false);
+        buttons->addWidget(m_totals, 1);
     } else {
         buttons->addStretch(1);
     }
@@ -229,11 +261,59 @@ void SummaryListScreen::showEvent(QShowEvent* event)
     fill();
 }
 
-void SummaryListScreen::setLines(const QStringList& lines)
+FilledList SummaryListScreen::readRows(const RecordSelection& select)
 {
-    m_panel->setLines(lines);
+    LongOperation operation([this](const QString& progress) { showStatus(progress); }, readingText);
+    ListSource source;
+    source.archivePath = m_spec.archivePath;
+    source.record = m_spec.record;
+    source.layout = m_spec.layout;
+    source.line = m_spec.line;
+    source.order = m_spec.order;
+    source.select = select;
+    source.amount = m_spec.amount;
+    return fillList(source, [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
+}
+
+void SummaryListScreen::showRows(FilledList& filling)
+{
+    const qsizetype lines = filling.rows.size();
+    m_panel->setRows(std::move(filling.rows));
+    m_totalLine = m_spec.totalLine ? m_spec.totalLine(lines, filling.sum) : QString();
+    if (m_totals)
+        m_totals->setText(m_totalLine);
+    m_notice = filling.read.stopped ? incompleteText(lines) : QString();
+    showStatus(QString());
+    fitToLines();
     txtTrova->clear();
     txtTrova->setFocus();
+}
+
+void SummaryListScreen::showStatus(const QString& progress)
+{
+    const QString text = progress.isEmpty() ? m_notice : progress;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+void SummaryListScreen::fillPlacedLines()
+{
+    PlacedLines placed;
+    bool failed = false;
+    try {
+        placed = m_spec.placedLines(this);
+    } catch (const ArchiveError&) {
+        failed = true;
+    }
+    Q_ASSERT(placed.lines.size() == placed.positions.size());
+    FilledList filling{ListRows(LineOrder::File), {}, 0};
+    for (qsizetype i = 0; i < placed.lines.size(); ++i)
+        filling.rows.appendLine(placed.positions.at(i), placed.lines.at(i));
+    showRows(filling);
+    if (lblTrovate && m_spec.countLine)
+        lblTrovate->setText(m_spec.countLine(placed.lines.size()));
+    if (failed)
+        Messages::plain(this, kArchiveFailureMessage);
 }
 
 void SummaryListScreen::fill()
@@ -244,41 +324,15 @@ void SummaryListScreen::fill()
         return;
     }
     // A list that misses records never looks complete: an archive that cannot be read, or the records
-    // the selection could not read, are told in one message.
-    if (!m_spec.selection) {
-        const CollectedLines collected =
-            collectLines(m_spec.archivePath, m_spec.record->size(), m_spec.rule, m_spec.line);
-        setLines(collected.lines);
-        if (collected.failed)
-            Messages::plain(this, kArchiveFailureMessage);
-        return;
-    }
-    const ReadableLines collected =
-        collectReadableLines(m_spec.archivePath, m_spec.record->size(), m_spec.selection, m_spec.line);
-    setLines(collected.lines);
-    if (collected.failed)
+    // the selection could not read, are told in one message; a reading stopped by the user says so
+    // under the list.
+    FilledList filling = readRows(m_spec.selection ? m_spec.selection : selectionOf(m_spec.rule));
+    const SelectedRecords read = filling.read;
+    showRows(filling);
+    if (read.failed)
         Messages::plain(this, kArchiveFailureMessage);
-    else if (!collected.unreadable.isEmpty() && m_spec.unreadableNotice)
-        Messages::warning(this, m_spec.unreadableNotice(collected.unreadable));
-}
-
-void SummaryListScreen::fillPlacedLines()
-{
-    m_positions.clear();
-    PlacedLines placed;
-    bool failed = false;
-    try {
-        placed = m_spec.placedLines(this);
-    } catch (const ArchiveError&) {
-        failed = true;
-    }
-    Q_ASSERT(placed.lines.size() == placed.positions.size());
-    m_positions = placed.positions;
-    setLines(placed.lines);
-    if (lblTrovate && m_spec.countLine)
-        lblTrovate->setText(m_spec.countLine(placed.lines.size()));
-    if (failed)
-        Messages::plain(this, kArchiveFailureMessage);
+    else if (!read.unreadable.isEmpty() && m_spec.unreadableNotice)
+        Messages::noticeOnceShown(this, Messages::Kind::Warning, m_spec.unreadableNotice(read.unreadable));
 }
 
 void SummaryListScreen::search()
@@ -290,55 +344,34 @@ void SummaryListScreen::search()
     lblConta->setText(QString::number(matching.givenCount()));
 
     m_panel->clear();
-    const CollectedLines collected = collectLines(
-        m_spec.archivePath, m_spec.record->size(), [&](const char* record) { return matching.accepts(record); },
-        m_spec.line);
-    if (collected.failed) {
+    FilledList filling =
+        readRows([&](const char* record) { return matching.accepts(record) ? Selection::Listed : Selection::Skipped; });
+    if (filling.read.failed) {
         lblAttendere->hide();
         Messages::plain(this, kArchiveFailureMessage);
         return;
     }
-    lblTrovate->setText(countLine(collected.lines.size()));
+    lblTrovate->setText(countLine(filling.rows.size()));
     panAvvio->hide();
     panContainer->show();
-    setLines(collected.lines);
-}
-
-void SummaryListScreen::handOverPlacedLine()
-{
-    const int row = m_panel->selectedRow();
-    if (row < 0 || row >= m_positions.size() || !handsBack())
-        return;
-    try {
-        TArchivio archive(m_spec.archivePath, m_spec.record->size());
-        archive.OpenOrCreate();
-        const ChosenRecord chosen{m_positions.at(row), archive.ReadAt(m_positions.at(row))};
-        archive.Close();
-        m_chosen = chosen;
-        emit recordChosen(chosen);
-    } catch (const ArchiveError&) {
-        Messages::error(this, kArchiveFailureMessage);
-    }
+    showRows(filling);
 }
 
 void SummaryListScreen::openChosenLine()
 {
-    if (m_spec.placedLines) {
-        if (m_spec.opensCards)
-            handOverPlacedLine();
-        accept();
-        return;
-    }
-    const QString chosenLine = m_panel->selectedLine();
-    if (!chosenLine.isNull() && m_spec.opensCards) {
+    const qint64 position = m_panel->selectedPosition();
+    if (position > 0 && m_spec.opensCards) {
         try {
-            const auto chosen = findLastEqualLine(m_spec.archivePath, m_spec.record->size(), m_spec.line, chosenLine);
-            if (chosen && handsBack()) {
+            TArchivio archive(m_spec.archivePath, m_spec.record->size());
+            archive.OpenOrCreate();
+            const ChosenRecord chosen{position, archive.ReadAt(position)};
+            archive.Close();
+            if (handsBack()) {
                 m_chosen = chosen;
-                emit recordChosen(*chosen);
+                emit recordChosen(chosen);
             }
         } catch (const std::exception&) {
-            // The screen closes without a message; what the card already took stays.
+            // The screen closes without a message.
         }
     }
     accept();
@@ -346,13 +379,42 @@ void SummaryListScreen::openChosenLine()
 
 void SummaryListScreen::print()
 {
-    PrintSummaryList(this, m_spec.printTitle, m_panel->lines());
+    QStringList printed = m_panel->lines();
+    if (!m_totalLine.isEmpty())
+        printed << QStringLiteral("- - - - - - - - - - - - - - - -") << m_totalLine;
+    PrintSummaryList(this, m_spec.printTitle, printed, [this](const QString& progress) { showStatus(progress); });
+}
+
+void SummaryListScreen::setProgramSize(const QSize& size)
+{
+    QSize fitting = size;
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - this->size();
+        fitting = fitting.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    resize(fitting);
+    m_programSize = this->size();
+}
+
+// As wide as the longest line (never narrower than the usual window), within the screen; a size the user
+// gave the window before stays.
+void SummaryListScreen::fitToLines()
+{
+    if (m_sizeRemembered || size() != m_programSize)
+        return;
+    const QFontMetrics metrics(lstRecords->font());
+    const int linesWidth = int(m_panel->model()->longestLine()) * metrics.horizontalAdvance(QLatin1Char('M'));
+    const int around = width() - lstRecords->viewport()->width() + 8;
+    setProgramSize(QSize(std::max(kDefaultSize.width(), linesWidth + around), height()));
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 void SummaryListScreen::done(int result)
 {
+    if (isVisible() && size() != m_programSize)
+        WindowSizes::remember(objectName(), size());
     m_panel->clear();
-    m_positions.clear();
     if (lblAttendere)
         lblAttendere->hide();
     SharedDialog::done(result);

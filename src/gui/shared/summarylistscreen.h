@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/archivelines.h"
+#include "core/lists/listfilling.h"
 #include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
 #include "core/store/record.h"
@@ -50,6 +51,8 @@ struct SummaryListSpec
 
     QString archivePath;
     const RecordLayout* record = nullptr;
+    // The line of a record: a layout (every list of the program), or a function building the whole text.
+    const LineLayout* layout = nullptr;
     RecordLine line;
     RecordRule rule; // lists without criteria; null lists every record
     // Lists without criteria that go on past a record their rule cannot read: in place of `rule`, the
@@ -57,6 +60,11 @@ struct SummaryListSpec
     RecordSelection selection;
     std::function<QString(const QList<qint64>& positions)> unreadableNotice;
     QList<SearchCriterion> criteria; // in the order Enter moves through them
+    // Lists that total an amount of their records: the amount of a record (none when it cannot be read: it
+    // adds nothing), and the line shown under the list and printed after the lines, from the number of lines
+    // and their sum.
+    std::function<std::optional<double>(const char* record)> amount;
+    std::function<QString(qsizetype lines, long double sum)> totalLine;
     // Lists without criteria whose lines join more than the archive's records: in place of `line`, `rule`
     // and `selection`, builds the lines with their records' positions (it may tell the user of what it
     // met on the way, over the screen it is given, and throws ArchiveError when it cannot read); a
@@ -72,10 +80,12 @@ SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption
                                const QString& archivePath, const LineLayout& line, int itemWidth);
 
 // The list screen that the summary lists share: optional search panel panAvvio with its count line,
-// list panel panContainer with the quick find, Stampa and Chiudi. A double-click finds the record
-// behind the line (the last record of the archive that gives the same line), hands it back to the opener
-// (recordChosen, and chosenRecord() once the screen has closed), then closes the screen. The opener puts
-// it on its own card.
+// list panel panContainer with the quick find, Stampa and Chiudi. A double-click (or Enter on the list)
+// reads the record behind the line at the position the list keeps for it, hands it back to the opener
+// (recordChosen, and chosenRecord() once the screen has closed), then closes the screen; the opener puts it
+// on its own card. A filling that takes long shows its progress under the list and stops at Escape, keeping
+// the lines found and saying the list is incomplete. The window is as wide as its longest line allows within
+// the screen, or as the user last left it.
 class SummaryListScreen : public SharedDialog
 {
     Q_OBJECT
@@ -102,7 +112,8 @@ public:
     void fill();
     // btnCerca: lists the records that match the given criteria, or says the archive failed.
     void search();
-    // Double-click: hands the record behind the selected line back, then closes the screen.
+    // Double-click or Enter on the list: hands the record behind the selected line back, then closes
+    // the screen.
     void openChosenLine();
     // btnStampa.
     void print();
@@ -143,13 +154,23 @@ protected:
 private:
     QWidget* buildSearchPanel();
     QWidget* buildListPanel();
-    void setLines(const QStringList& lines);
+    // Reads the archive into rows, showing the progress of a long reading in the status line.
+    FilledList readRows(const RecordSelection& select);
+    void showRows(FilledList& filling);
     void fillPlacedLines();
-    void handOverPlacedLine();
+    // The status line: a long operation's progress, or else the notice that the list is incomplete.
+    void showStatus(const QString& progress);
+    void setProgramSize(const QSize& size);
+    void fitToLines();
 
     SummaryListSpec m_spec;
-    QList<qint64> m_positions; // of the placed lines, row by row
     std::optional<ChosenRecord> m_chosen;
     SummaryListPanel* m_panel = nullptr;
     QList<QLineEdit*> m_criteriaFields;
+    QLabel* m_status = nullptr; // lblStato: progress of a long filling or print, or the list being incomplete
+    QString m_notice;
+    QLabel* m_totals = nullptr; // lblTotali: lines and their sum, on lists that total an amount
+    QString m_totalLine;
+    QSize m_programSize; // the size the program last gave the window; another one is the user's
+    bool m_sizeRemembered = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include "core/store/shorttext.h"
@@ -28,6 +29,22 @@ bool KeyFilter::passesUnfiltered(int key)
     }
 }
 
+bool KeyFilter::isEditingKey(const QKeyEvent* event)
+{
+    if (passesUnfiltered(event->key()))
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))
+        return true;
+    for (const auto shortcut : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                                QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(shortcut))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 class CharFilter : public QObject
@@ -49,10 +66,10 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (KeyFilter::passesUnfiltered(key->key()))
+        if (KeyFilter::isEditingKey(key))
             return false;
-        // Every other key must type accepted characters: keys without a character (Home, End, Up,
-        // Down...) and combinations such as Ctrl+V are discarded, so nothing but typing changes the text.
+        // Every other key must type accepted characters: other keys without a character (Up, Down...) and
+        // other combinations are discarded. A paste is filtered as it lands (keepAcceptedInsertion).
         const QString text = key->text();
         if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return true;

@@ -7,10 +7,12 @@
 
 class QLineEdit;
 
+class QKeyEvent;
+
 // Typing rules of input fields. Enter, Backspace, Delete, the left and right arrows, Tab and Escape
-// always pass; a typed character passes only when the rule accepts it; every other key (Home, End,
-// Up, Down, shortcuts such as Ctrl+V) is discarded. Text pasted from the context menu or dropped into
-// the field keeps only the characters the rule accepts.
+// always pass, and so do the keys that move in or copy the text (Home, End, select all, copy, cut, paste,
+// undo); a typed character passes only when the rule accepts it; every other key (Up, Down, other
+// shortcuts) is discarded. Text pasted or dropped into the field keeps only the characters the rule accepts.
 namespace KeyFilter {
 
 using CharRule = std::function<bool(QChar)>;
@@ -18,6 +20,10 @@ using CharRule = std::function<bool(QChar)>;
 // The keys that keep their meaning in every filtered field: Enter, Backspace, Delete, the left and right
 // arrows, Tab, Backtab and Escape.
 bool passesUnfiltered(int key);
+
+// The keys that edit a field's text without typing a character: those above, Home and End (with Shift too),
+// and the shortcuts that select all, copy, cut, paste, undo and redo.
+bool isEditingKey(const QKeyEvent* event);
 
 void install(QLineEdit* field, CharRule accept);
 

@@ -26,6 +26,23 @@ QPixmap renderSvg(const QString& resource, const QSize& size)
 const QColor kFocusColour(0xe6, 0x51, 0x00);
 constexpr int kFocusWidth = 4;
 
+// The focus frame of the menus' pictures and links: a rounded orange band drawn over the widget's edge.
+void paintFocusFrame(QWidget* widget)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusColour, kFocusWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusWidth / 2.0;
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
+}
+
+bool clicksByKey(const QKeyEvent* event)
+{
+    const bool key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    return key && !event->isAutoRepeat();
+}
+
 } // namespace
 
 Picture::Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent) : QLabel(parent)
@@ -55,9 +72,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
 
 void Picture::keyPressEvent(QKeyEvent* event)
 {
-    const bool presses =
-        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (m_clickable && presses && !event->isAutoRepeat()) {
+    if (m_clickable && clicksByKey(event)) {
         event->accept();
         emit clicked();
         return;
@@ -77,18 +92,11 @@ void Picture::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-// The focus frame: a rounded band around the picture, drawn over its edge.
 void Picture::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kFocusColour, kFocusWidth));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = kFocusWidth / 2.0;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -99,6 +107,14 @@ LinkLabel::LinkLabel(const QString& name, const QString& text, QWidget* parent) 
     underlined.setUnderline(true);
     setFont(underlined);
     setLinkState(QStringLiteral("link"));
+}
+
+// Room around the text for the focus frame, so the frame never covers a letter.
+void LinkLabel::setFocusable(bool focusable)
+{
+    setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    const int room = focusable ? kFocusWidth + 4 : 0;
+    setContentsMargins(room, room * 3 / 4, room, room * 3 / 4);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -113,11 +129,46 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    const bool inside = rect().contains(event->position().toPoint());
-    m_visited = m_visited || inside;
-    setLinkState(m_visited ? QStringLiteral("visited") : QStringLiteral("link"));
-    if (inside)
-        emit clicked();
+    if (rect().contains(event->position().toPoint()))
+        follow();
+    else
+        setLinkState(m_visited ? QStringLiteral("visited") : QStringLiteral("link"));
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (clicksByKey(event)) {
+        event->accept();
+        follow();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusFrame(this);
+}
+
+void LinkLabel::follow()
+{
+    m_visited = true;
+    setLinkState(QStringLiteral("visited"));
+    emit clicked();
 }
 
 // The application style sheet colours the link by this property; a changed property needs a new polish.

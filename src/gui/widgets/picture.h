@@ -38,14 +38,23 @@ class LinkLabel : public QLabel
 public:
     LinkLabel(const QString& name, const QString& text, QWidget* parent);
 
+    // A focusable link takes the focus by Tab, shows the pictures' focus frame while it has it, and Enter or
+    // Space follow it.
+    void setFocusable(bool focusable);
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void follow();
     void setLinkState(const QString& state);
     bool m_visited = false;
 };

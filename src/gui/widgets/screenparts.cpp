@@ -3,9 +3,7 @@
 #include "gui/widgets/picture.h"
 #include "gui/widgets/textbutton.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -60,14 +58,4 @@ QHBoxLayout* makeLinkRow(Picture* picture, LinkLabel* link, const std::function<
     row->addWidget(link);
     row->addStretch();
     return row;
-}
-
-int titleBarWidth(const QString& caption)
-{
-    // Title bars draw their caption in bold; the icon, the buttons a manager may add and the borders take
-    // about as much again as a short caption.
-    constexpr int kIconAndButtons = 150;
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + kIconAndButtons;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/platform/titlebar.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,10 +19,6 @@ class Picture;
 
 // Places a fixed-size screen in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
-
-// The width a fixed window needs so that the window manager's title bar shows its whole caption, beside
-// the window's icon and buttons.
-int titleBarWidth(const QString& caption);
 
 // The "Chiudi" button `btnChiudi` that closes a dialog.
 QPushButton* makeCloseButton(QDialog* dialog);

@@ -1,15 +1,38 @@
 #include "gui/widgets/statushints.h"
 
+#include "gui/widgets/commandkeys.h"
+
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace {
+
+// Tab or Shift+Tab brought the focus: the screen's own focus moves leave the line as it is.
+bool reachedByKeyboard(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+} // namespace
+
 StatusHints::StatusHints(QLabel* panInfo) : QObject(panInfo), m_panInfo(panInfo) {}
+
+void StatusHints::setKeyLabel(QLabel* keys)
+{
+    m_keys = keys;
+    m_keys->clear();
+}
 
 void StatusHints::add(QWidget* command, const QString& hint)
 {
     m_hints.insert(command, hint);
+    command->setToolTip(CommandKeys::withKeys(hint, command));
     command->setAttribute(Qt::WA_Hover);
     command->installEventFilter(this);
 }
@@ -24,9 +47,10 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event)
 {
     const auto hint = m_hints.constFind(watched);
     if (hint != m_hints.constEnd()) {
-        if (event->type() == QEvent::Enter)
-            showHint(*hint);
-        else if (event->type() == QEvent::Leave)
+        const auto* command = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Enter || reachedByKeyboard(event))
+            showHint(*hint, command);
+        else if (event->type() == QEvent::Leave || (event->type() == QEvent::FocusOut && m_shownFor == command))
             showHint(QString());
     } else if (event->type() == QEvent::MouseMove &&
                overCommand(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -49,8 +73,11 @@ bool StatusHints::overCommand(QWidget* background, const QPoint& position) const
     return false;
 }
 
-void StatusHints::showHint(const QString& hint)
+void StatusHints::showHint(const QString& hint, const QWidget* command)
 {
     m_panInfo->setText(hint);
     m_showsHint = !hint.isEmpty();
+    m_shownFor = m_showsHint ? command : nullptr;
+    if (m_keys)
+        m_keys->setText(command ? CommandKeys::keyText(command) : QString());
 }

@@ -109,19 +109,22 @@ void TestPriceListViews::lowStockSelection()
 
 void TestPriceListViews::lowStockLineLinesUpColumns()
 {
-    const TRecServizio record = item({{F::Marca, "  Dash  "},
+    const TRecServizio record = item({{F::Descrizione, " Detersivo liquido "},
+                                      {F::Marca, "  Dash  "},
                                       {F::Fornitore, "Detersivi Srl"},
                                       {F::Costo, "1,2500"},
                                       {F::Giacenza, "-2"},
                                       {F::Note, " riordinare subito "}});
     QCOMPARE(PriceListLines::lowStockLine().build(record),
-             "Marca: Dash                          Fornitore: Detersivi Srl                 Costo: € 1,2500    "
-             "  Giacenza: -2            Note: riordinare subito");
+             "Detersivo liquido                    Marca: Dash                          Fornitore: Detersivi Srl    "
+             "             Costo: € 1,2500      Giacenza: -2            Note: riordinare subito");
 
-    const TRecServizio longBrand = item({{F::Marca, "Marca lunghissima di prova con modello X1"}});
+    // A service without brand is still told apart by its description, which comes first.
+    const TRecServizio longBrand = item({{F::Descrizione, "Trattamento antimacchia speciale per capi delicati"},
+                                         {F::Marca, "Marca lunghissima di prova con modello X1"}});
     const QString line = PriceListLines::lowStockLine().build(longBrand);
-    QVERIFY(line.startsWith("Marca: Marca lunghissima di prova c  Fornitore: "));
-    QCOMPARE(line.indexOf("  Fornitore: "), 7 + 28);
+    QVERIFY(line.startsWith("Trattamento antimacchia speciale pe  Marca: Marca lunghissima di prova c  Fornitore: "));
+    QCOMPARE(line.indexOf("  Fornitore: "), 35 + 9 + 28);
     QVERIFY(line.endsWith("  Note: "));
 }
 

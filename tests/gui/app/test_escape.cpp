@@ -2,6 +2,7 @@
 #include "gui/app/frminfo.h"
 #include "gui/app/frmsplash.h"
 #include "gui/checks/checkscreens.h"
+#include "gui/customers/frmclienti.h"
 #include "gui/customers/frmexpclienti.h"
 #include "gui/customers/frmricontatta.h"
 #include "gui/customers/frmtrovaclienti.h"
@@ -12,13 +13,17 @@
 #include "gui/notes/frmricevute.h"
 #include "gui/notes/frmstamparicevuta.h"
 #include "gui/pricelist/frmgiacenza.h"
+#include "gui/pricelist/frmservizi.h"
 #include "gui/print/reportpreview.h"
+#include "gui/reports/frmmenurieplavoro.h"
 #include "gui/shared/frmallegacartella.h"
 #include "gui/shared/frmguida.h"
 #include "support/guitestbase.h"
 #include "support/testfolder.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -81,6 +86,8 @@ private slots:
     void escapeClosesTheWindow_data();
     void escapeClosesTheWindow();
     void fullScreenPreviewLeavesFullScreenFirst();
+    void applicationScreensKeepTheirWorkOnEscape_data();
+    void applicationScreensKeepTheirWorkOnEscape();
 };
 
 void TestEscape::escapeClosesTheWindow_data()
@@ -117,6 +124,57 @@ void TestEscape::fullScreenPreviewLeavesFullScreenFirst()
     QVERIFY(preview.isVisible());
     pressEscape(&preview);
     QVERIFY(!preview.isVisible());
+}
+
+void TestEscape::applicationScreensKeepTheirWorkOnEscape_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("note editor") << "TfrmRicevute"
+                                 << "txtCliRigo01";
+    QTest::newRow("customer card") << "TfrmClienti"
+                                   << "txtCliente";
+    QTest::newRow("price-list card") << "TfrmServizi"
+                                     << "txtDescrizione";
+    QTest::newRow("income summary") << "TfrmMenuRiepLavoro"
+                                    << "txtCliente";
+}
+
+// Esc closes secondary windows only: an application screen with work in progress stays, and so does the
+// work.
+void TestEscape::applicationScreensKeepTheirWorkOnEscape()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, field);
+    TestFolder folder;
+    TestSeams messages;
+    std::unique_ptr<ApplicationScreen> application;
+    if (screen == "TfrmRicevute") {
+        auto editor = std::make_unique<TfrmRicevute>();
+        editor->openYear(QStringLiteral("2016"));
+        application = std::move(editor);
+    } else if (screen == "TfrmClienti") {
+        application = std::make_unique<TfrmClienti>();
+    } else if (screen == "TfrmServizi") {
+        application = std::make_unique<TfrmServizi>();
+    } else {
+        application = std::make_unique<TfrmMenuRiepLavoro>();
+    }
+    int closed = 0;
+    connect(application.get(), &ApplicationScreen::closed, application.get(), [&] { ++closed; });
+    application->show();
+    QApplication::setActiveWindow(application.get());
+    QVERIFY(QTest::qWaitForWindowActive(application.get()));
+    auto* typing = application->findChild<QLineEdit*>(field);
+    QVERIFY(typing);
+    typing->setFocus();
+    QTest::keyClicks(typing, QStringLiteral("Rossi"));
+    QTest::keyClick(typing, Qt::Key_Escape);
+    QTest::keyClick(application.get(), Qt::Key_Escape);
+    QVERIFY(application->isVisible());
+    QCOMPARE(closed, 0);
+    QCOMPARE(typing->text(), QStringLiteral("Rossi"));
+    QVERIFY(messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestEscape)

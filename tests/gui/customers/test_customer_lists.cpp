@@ -124,7 +124,7 @@ private slots:
     void noFilterListsEveryoneSorted();
     void chosenCustomerGoesOnTheCard();
     void cardOpensTheSearchForItself();
-    void identicalLinesLoadTheLastCustomer();
+    void identicalLinesLoadTheirOwnCustomer();
     void longNamesAreStillFound();
     void noteModeFillsTheCustomerLines();
     void noteModeWithoutChoiceKeepsTheLines();
@@ -264,7 +264,7 @@ void TestCustomerLists::cardOpensTheSearchForItself()
     QCOMPARE(card.findChild<QLineEdit*>("txtCliente")->text(), "Bianchi Eva");
 }
 
-void TestCustomerLists::identicalLinesLoadTheLastCustomer()
+void TestCustomerLists::identicalLinesLoadTheirOwnCustomer()
 {
     CustomerFixture f;
     f.writeArchive({f.customer({{F::Cliente, "Gemello"}, {F::ComuneRes, "Primo"}}), f.customer({{F::Cliente, "Altro"}}),
@@ -274,9 +274,15 @@ void TestCustomerLists::identicalLinesLoadTheLastCustomer()
     TfrmTrovaClienti search(&card);
     openFromCard(search, card, " clienti ");
     QCOMPARE(searchFor(search, {{"txtCliente", "gemello"}}).size(), 2);
-    QVERIFY(chooseLine(search, "Gemello"));
+    QVERIFY(chooseLine(search, "Gemello", 1));
     QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "3");
     QCOMPARE(card.findChild<QLineEdit*>("txtComuneRes")->text(), "Secondo");
+    TfrmTrovaClienti again(&card);
+    openFromCard(again, card, " clienti ");
+    searchFor(again, {{"txtCliente", "gemello"}});
+    QVERIFY(chooseLine(again, "Gemello"));
+    QCOMPARE(card.findChild<QLabel*>("lblPosizione")->text(), "1");
+    QCOMPARE(card.findChild<QLineEdit*>("txtComuneRes")->text(), "Primo");
 }
 
 void TestCustomerLists::longNamesAreStillFound()

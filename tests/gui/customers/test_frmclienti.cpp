@@ -1,4 +1,5 @@
 #include "customerfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include "core/clock.h"
@@ -104,6 +105,9 @@ private slots:
     void attachmentsGoThroughTheAttachmentScreen();
     void identifierChecks_data();
     void identifierChecks();
+    void everyCommandByKeyboard_data();
+    void everyCommandByKeyboard();
+    void commandsFollowTheFieldsByTab();
 };
 
 void TestFrmClienti::startsOnAnEmptyNewCard()
@@ -359,16 +363,18 @@ void TestFrmClienti::typingRules()
     QLineEdit* carta = card.get("txtCarta");
     QTest::keyClicks(carta, "ab12");
     QCOMPARE(carta->text(), "12");
-    // Keys without a digit are discarded as well: Home leaves the cursor at the end, Ctrl+V pastes nothing.
+    // Other keys without a digit are discarded as well; Home and End move, Ctrl+V pastes only the digits.
     QGuiApplication::clipboard()->setText("9x");
-    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Space})
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Space})
         QTest::keyClick(carta, key);
+    QTest::keyClick(carta, Qt::Key_Home);
     QTest::keyClick(carta, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(carta, Qt::Key_End);
     QTest::keyClicks(carta, "3");
-    QCOMPARE(carta->text(), "123");
+    QCOMPARE(carta->text(), "9123");
     QTest::keyClick(carta, Qt::Key_Left);
     QTest::keyClick(carta, Qt::Key_Backspace);
-    QCOMPARE(carta->text(), "13");
+    QCOMPARE(carta->text(), "913");
     QTest::keyClicks(card.get("txtPartitaIva"), "01x2-3");
     QCOMPARE(card.get("txtPartitaIva")->text(), "0123");
     QTest::keyClicks(card.get("txtSesso"), "m");
@@ -824,6 +830,70 @@ void TestFrmClienti::identifierChecks()
     QCOMPARE(opened, screen);
     QCOMPARE(given, text);
     QCOMPARE(card.get(qPrintable(field))->text(), text);
+}
+
+void TestFrmClienti::everyCommandByKeyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("outcome"); // dialogs opened, messages shown, addresses opened
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S)
+                            << QStringList{"Attenzione: per salvare la scheda \u00E8 necessario indicare il nome "
+                                           "del cliente."};
+    QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D)
+                            << QStringList{"Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto "
+                                           "dopo che questa \u00E8 stata inserita in archivio."};
+    QTest::newRow("Alt+Home") << QKeySequence(Qt::ALT | Qt::Key_Home) << QStringList{kEmpty};
+    QTest::newRow("Alt+End") << QKeySequence(Qt::ALT | Qt::Key_End) << QStringList{kEmpty};
+    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{"TfrmTrovaClienti"};
+    QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << QStringList{"TfrmRicontatta"};
+    QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringList{"TfrmExpClienti"};
+    QTest::newRow("Ctrl+Shift+A") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)
+                                  << QStringList{"TfrmAllegaCartella"};
+    QTest::newRow("Ctrl+Shift+P") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << QStringList{"ReportPreview"};
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringList{"TfrmGuida"};
+    QTest::newRow("Alt+F") << QKeySequence(Qt::ALT | Qt::Key_F) << QStringList{"TfrmCodFisc"};
+    QTest::newRow("Alt+C") << QKeySequence(Qt::ALT | Qt::Key_C) << QStringList{"TfrmCarta"};
+    QTest::newRow("Alt+V") << QKeySequence(Qt::ALT | Qt::Key_V) << QStringList{"TfrmPartitaIva"};
+    QTest::newRow("Alt+I") << QKeySequence(Qt::ALT | Qt::Key_I) << QStringList{"TfrmIban"};
+    QTest::newRow("Alt+M") << QKeySequence(Qt::ALT | Qt::Key_M) << QStringList{"mailto:"};
+}
+
+// Every command runs by its keys from the field being typed in.
+void TestFrmClienti::everyCommandByKeyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, outcome);
+    CustomerFixture f;
+    f.answerDialogs();
+    Card card;
+    QApplication::setActiveWindow(&card.screen);
+    QVERIFY(QTest::qWaitForWindowActive(&card.screen));
+    QLineEdit* typing = card.get("txtComuneNasc");
+    typing->setFocus();
+    QTest::keyClicks(typing, "Roma");
+    QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
+    QCOMPARE(f.outcome(), outcome);
+}
+
+// After the last field Tab goes down the command column and along the arrows, each framed in orange.
+void TestFrmClienti::commandsFollowTheFieldsByTab()
+{
+    CustomerFixture f;
+    Card card;
+    QApplication::setActiveWindow(&card.screen);
+    QVERIFY(QTest::qWaitForWindowActive(&card.screen));
+    card.get("txtNote")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(card.screen.focusWidget(), Qt::Key_Tab);
+        visited << card.screen.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima",
+                                   "cmdStampa", "cmdPDF", "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci",
+                                   "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}));
+    QVERIFY(showsFocusFrame(card.get<QToolButton>("cmdUltimo")));
+    QCOMPARE(card.get<QLabel>("lblTasto")->text(), QStringLiteral("Alt+End"));
+    QCOMPARE(card.get<QToolButton>("btnCodFisc")->toolTip(), QStringLiteral("Controlla il codice fiscale. (Alt+F)"));
 }
 
 QTEST_MAIN(TestFrmClienti)

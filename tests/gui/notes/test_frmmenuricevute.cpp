@@ -1,6 +1,7 @@
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/widgets/picture.h"
 #include "notesfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include <QPushButton>
@@ -29,6 +30,20 @@ struct MenuWorld : NotesWorld
     }
 };
 
+// The statistics and income summary screens behind the menu's links, registered and shown anew.
+struct ReportScreens
+{
+    explicit ReportScreens(MenuWorld& world)
+    {
+        world.menu.setStatisticsScreen(&statistics);
+        world.menu.setIncomeSummaryScreen(&incomeSummary);
+        world.menu.close();
+        world.openMenu();
+    }
+    QWidget statistics;
+    QWidget incomeSummary;
+};
+
 void clickPicture(QWidget* picture)
 {
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
@@ -49,6 +64,7 @@ private slots:
     void reportLinksLeadToTheirScreens_data();
     void reportLinksLeadToTheirScreens();
     void reportLinksNeedTheirScreens();
+    void linksAndPicturesByKeyboard();
 };
 
 void TestFrmMenuRicevute::proposesTheCurrentYear()
@@ -76,8 +92,8 @@ void TestFrmMenuRicevute::yearMustHaveFourCharacters()
     QLineEdit* year = world.menu.findChild<QLineEdit*>("txtAnnoPreventivi");
     year->clear();
     QTest::keyClicks(year, QStringLiteral("2a0"));
-    // Navigation keys other than the left and right arrows are discarded too.
-    QTest::keyClick(year, Qt::Key_Home);
+    // Up and Down are discarded too.
+    QTest::keyClick(year, Qt::Key_Up);
     QTest::keyClicks(year, QStringLiteral(",1 "));
     QCOMPARE(year->text(), QStringLiteral("201"));
     QTest::mouseClick(world.menu.findChild<QPushButton*>("btnApriPreventivi"), Qt::LeftButton);
@@ -164,12 +180,7 @@ void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
     QFETCH(QString, memory);
     QFETCH(bool, statistics);
     MenuWorld world;
-    QWidget statisticsScreen;
-    QWidget incomeSummaryScreen;
-    world.menu.setStatisticsScreen(&statisticsScreen);
-    world.menu.setIncomeSummaryScreen(&incomeSummaryScreen);
-    world.menu.close();
-    world.openMenu();
+    ReportScreens reports(world);
     QCOMPARE(world.menu.findChild<LinkLabel*>("lnkStatistiche")->text(), QStringLiteral("Grafici statistici incassi"));
     QCOMPARE(world.menu.findChild<LinkLabel*>("lnkRiepIncassi")->text(),
              QStringLiteral("Riepilogo incassi per intervalli"));
@@ -177,8 +188,8 @@ void TestFrmMenuRicevute::reportLinksLeadToTheirScreens()
     clickPicture(world.menu.findChild<QWidget*>(control));
     QCOMPARE(world.menu.findChild<QLabel*>("lblMemory")->text(), memory);
     QVERIFY(!world.menu.isVisible());
-    QCOMPARE(statisticsScreen.isVisible(), statistics);
-    QCOMPARE(incomeSummaryScreen.isVisible(), !statistics);
+    QCOMPARE(reports.statistics.isVisible(), statistics);
+    QCOMPARE(reports.incomeSummary.isVisible(), !statistics);
     QVERIFY(!world.editor.isVisible());
     QVERIFY(!world.mainMenu.isVisible());
     QCOMPARE(world.editor.archivePath(), QString());
@@ -192,6 +203,37 @@ void TestFrmMenuRicevute::reportLinksNeedTheirScreens()
              world.menu.findChild<LinkLabel*>("lnkRiepIncassi"), world.menu.findChild<Picture*>("imgRiepIncassi")})
         QVERIFY(!link->isVisible());
     QVERIFY(world.menu.findChild<LinkLabel*>("lnkWeb")->isVisible());
+}
+
+// Tab goes from the year to the links and pictures in the order they are seen, each framed in orange as in
+// the main menu; Enter or Space follow the framed one.
+void TestFrmMenuRicevute::linksAndPicturesByKeyboard()
+{
+    MenuWorld world;
+    ReportScreens reports(world);
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(world.menu.focusWidget(), Qt::Key_Tab);
+        visited << world.menu.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"btnApriPreventivi", "lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida",
+                                   "imgEsci", "txtAnnoPreventivi"}));
+    for (const char* name : {"lnkStatistiche", "lnkRiepIncassi", "lnkWeb", "imgGuida", "imgEsci"}) {
+        auto* stop = world.menu.findChild<QWidget*>(QString::fromLatin1(name));
+        stop->setFocus(Qt::TabFocusReason);
+        QVERIFY2(showsFocusFrame(stop), name);
+    }
+
+    auto* logo = world.menu.findChild<QWidget*>(QStringLiteral("lnkWeb"));
+    logo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(logo, Qt::Key_Space);
+    QCOMPARE(world.dialogsOpened, QStringList{"TfrmLogo"});
+    QVERIFY(world.menu.isVisible());
+    auto* summary = world.menu.findChild<QWidget*>(QStringLiteral("lnkRiepIncassi"));
+    summary->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(summary, Qt::Key_Return);
+    QVERIFY(!world.menu.isVisible());
+    QVERIFY(reports.incomeSummary.isVisible());
 }
 
 QTEST_MAIN(TestFrmMenuRicevute)

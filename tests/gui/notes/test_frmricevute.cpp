@@ -1,14 +1,17 @@
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmnumerazione.h"
 #include "gui/notes/notesguide.h"
+#include "gui/notes/priceitemdelegate.h"
 #include "gui/widgets/screenparts.h"
 #include "notesfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include <QCalendarWidget>
 #include <QHelpEvent>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -57,7 +60,11 @@ private slots:
     void addingItemsFillsTheFirstFreeLine();
     void dateFieldsAndCalendar();
     void archiveFailures();
-    void tallScreenGivesTheServiceLinesItsHeight();
+    void tallScreenKeepsTheServiceLinesAtANormalHeight();
+    void priceListShowsWholeLines();
+    void everyCommandByKeyboard_data();
+    void everyCommandByKeyboard();
+    void toolbarByTabWithAFocusFrame();
     void closingStoresTheLaundryLines();
     void statusLineHints();
     void guideHasTwelveParagraphs();
@@ -326,7 +333,7 @@ void TestFrmRicevute::numberingDialogAppliesTheStart()
         shownStart = numbering->findChild<QLineEdit*>("txtInizio")->text();
         // The start shown is selected: typing replaces it.
         QTest::keyClicks(numbering->findChild<QLineEdit*>("txtInizio"), QStringLiteral("5"));
-        QTest::keyClick(numbering->findChild<QLineEdit*>("txtInizio"), Qt::Key_Home); // discarded, like the letter
+        QTest::keyClick(numbering->findChild<QLineEdit*>("txtInizio"), Qt::Key_Up); // discarded, like the letter
         QTest::keyClicks(numbering->findChild<QLineEdit*>("txtInizio"), QStringLiteral("x0"));
         QTest::keyClick(numbering->findChild<QLineEdit*>("txtInizio"), Qt::Key_Return);
         focusAfterEnter = numbering->focusWidget()->objectName();
@@ -425,7 +432,7 @@ void TestFrmRicevute::amountKeys()
     // Any key, even a discarded one, makes the total stale.
     const QList<std::function<void()>> keys{
         [&] { QTest::keyClick(amount, Qt::Key_A); },
-        [&] { QTest::keyClick(amount, Qt::Key_Home); },
+        [&] { QTest::keyClick(amount, Qt::Key_Up); },
         [&] { QTest::keyClick(amount, Qt::Key_Left); },
         [&] { QTest::keyClick(amount, Qt::Key_7); },
     };
@@ -546,7 +553,7 @@ void TestFrmRicevute::priceListBox()
     QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
     QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
 
-    // A description wider than the box is cut on screen; the line's tooltip gives it whole, with the price.
+    // The line's tooltip gives its description and its price.
     const QRect first = list->visualRect(list->model()->index(0, 0));
     QHelpEvent tip(QEvent::ToolTip, first.center(), list->viewport()->mapToGlobal(first.center()));
     QCoreApplication::sendEvent(list->viewport(), &tip);
@@ -673,7 +680,7 @@ void TestFrmRicevute::dateFieldsAndCalendar()
 }
 
 // At 1920x1080 the service lines grow into the height the window has, instead of leaving it empty below.
-void TestFrmRicevute::tallScreenGivesTheServiceLinesItsHeight()
+void TestFrmRicevute::tallScreenKeepsTheServiceLinesAtANormalHeight()
 {
     EditorWorld world;
     world.editor.setWindowState(Qt::WindowNoState);
@@ -681,14 +688,148 @@ void TestFrmRicevute::tallScreenGivesTheServiceLinesItsHeight()
     QWidget* total = world.editor.findChild<QWidget*>(QStringLiteral("btnTotale"));
     QWidget* sheet = world.editor.findChild<QWidget*>(QStringLiteral("sheet"));
     QVERIFY(total && sheet);
-    world.editor.resize(1366, 768);
-    QCoreApplication::processEvents();
-    const int smallHeight = line->height();
+    for (const QSize& screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        world.editor.resize(screen);
+        QCoreApplication::processEvents();
+        QVERIFY2(line->height() >= 22 && line->height() <= 26, qPrintable(QString::number(line->height())));
+        // The total stays at the foot of the sheet.
+        const int below = sheet->height() - total->mapTo(sheet, QPoint(0, total->height())).y();
+        QVERIFY2(below < 80, qPrintable(QString::number(below)));
+    }
+}
+
+// The price list shows every line whole, description, euro sign and price: wide enough for it where the
+// note can spare the room, scrolling sideways where it cannot. Enter adds the chosen line.
+void TestFrmRicevute::priceListShowsWholeLines()
+{
+    EditorWorld world(QStringLiteral("2016"), false);
+    TArchivio archive(world.folder.file(QStringLiteral("Magazzino.pro")), TRecServizio::Size);
+    archive.OpenOrCreate();
+    for (const QString& fabric : {QStringLiteral("seta"), QStringLiteral("lana")}) {
+        TRecServizio item;
+        item.setText(TRecServizio::Descrizione, QStringLiteral("Trattamento antimacchia speciale per capi ") + fabric);
+        item.setText(TRecServizio::Prezzo, QStringLiteral("1234567,50"));
+        archive.Append(item.bytes());
+    }
+    archive.Close();
+    world.open();
+    world.editor.setWindowState(Qt::WindowNoState);
+    auto* list = world.field<QListView>(QStringLiteral("lstRecords"));
+    const int wholeLine = PriceItemDelegate::lineWidth(list->font());
+    QCOMPARE(list->sizeHintForIndex(list->model()->index(0, 0)).width(), wholeLine);
+
     world.editor.resize(1920, 1080);
     QCoreApplication::processEvents();
-    QVERIFY(line->height() > smallHeight);
-    const int below = sheet->height() - total->mapTo(sheet, QPoint(0, total->height())).y();
-    QVERIFY2(below < 80, qPrintable(QString::number(below)));
+    QVERIFY2(list->viewport()->width() >= wholeLine, qPrintable(QString::number(list->viewport()->width())));
+    world.editor.resize(1366, 768);
+    QCoreApplication::processEvents();
+    QVERIFY(list->viewport()->width() >= wholeLine || list->horizontalScrollBar()->maximum() > 0);
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(world.field(QStringLiteral("txtDescrizione01"))->text(),
+             QStringLiteral("Trattamento antimacchia speciale per cap"));
+    QCOMPARE(world.field(QStringLiteral("txtImporto01"))->text(), QStringLiteral("1234567,50"));
+}
+
+void TestFrmRicevute::everyCommandByKeyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("outcome"); // dialogs opened, then messages shown
+    const QString empty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S)
+                            << QStringList{QStringLiteral("Attenzione: per salvare la nota di tintoria è "
+                                                          "necessario indicare il nome del cliente.")};
+    QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D)
+                            << QStringList{QStringLiteral("Attenzione: la duplicazione di una nota di tintoria "
+                                                          "può avvenire soltanto dopo che questa è stata "
+                                                          "inserita in archivio.")};
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringList{"TfrmStampaRicevuta"};
+    QTest::newRow("Ctrl+Shift+P") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)
+                                  << QStringList{"TfrmAnteprimaRicevuta"};
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringList{"TfrmGuida"};
+    QTest::newRow("Alt+Home") << QKeySequence(Qt::ALT | Qt::Key_Home) << QStringList{empty};
+    QTest::newRow("Alt+PgUp") << QKeySequence(Qt::ALT | Qt::Key_PageUp) << QStringList{empty};
+    QTest::newRow("Alt+PgDown") << QKeySequence(Qt::ALT | Qt::Key_PageDown) << QStringList{empty};
+    QTest::newRow("Alt+End") << QKeySequence(Qt::ALT | Qt::Key_End) << QStringList{empty};
+    QTest::newRow("Alt+C") << QKeySequence(Qt::ALT | Qt::Key_C) << QStringList{"TfrmTrovaClienti"};
+    QTest::newRow("Alt+R") << QKeySequence(Qt::ALT | Qt::Key_R) << QStringList{"TfrmCalendario"};
+    QTest::newRow("Alt+N") << QKeySequence(Qt::ALT | Qt::Key_N) << QStringList{"TfrmNumerazione"};
+    QTest::newRow("Alt+A") << QKeySequence(Qt::ALT | Qt::Key_A)
+                           << QStringList{QStringLiteral("Attenzione: selezionare una voce dall'elenco prima di "
+                                                         "premere il pulsante Aggiungi voce selezionata a nota.")};
+    // Commands whose screens are not wired in stay out of the toolbar, and their keys do nothing.
+    QTest::newRow("Ctrl+F without the search") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{};
+    QTest::newRow("Ctrl+R without the list") << QKeySequence(Qt::CTRL | Qt::Key_R) << QStringList{};
+}
+
+// Every command runs by its keys from the field being typed in, which keeps the focus.
+void TestFrmRicevute::everyCommandByKeyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, outcome);
+    EditorWorld world;
+    world.field(QStringLiteral("txtLavRigo01"))->setText(QStringLiteral("Lavanderia Stella"));
+    QLineEdit* typing = world.field(QStringLiteral("txtCliRigo02"));
+    typing->setFocus();
+    QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
+    QCOMPARE(world.outcome(), outcome);
+
+    // The small commands without a window change the note at once.
+    world.field(QStringLiteral("txtData"))->clear();
+    world.field(QStringLiteral("txtImporto03"))->setText(QStringLiteral("2,5"));
+    typing->setFocus();
+    QTest::keyClick(typing, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(typing, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(world.field(QStringLiteral("txtData"))->text(), QStringLiteral("09/03/2016"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("2,50"));
+}
+
+// After the price list Tab goes along the toolbar, framing each shown command in orange; Enter or Space run
+// the framed one and leave the frame on it. Its hint and keys show in the status line meanwhile.
+void TestFrmRicevute::toolbarByTabWithAFocusFrame()
+{
+    EditorWorld world;
+    world.fillRequired();
+    world.field<QWidget>(QStringLiteral("btnAggiungiVoce"))->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 13; ++i) {
+        QTest::keyClick(world.editor.focusWidget(), Qt::Key_Tab);
+        visited << world.editor.focusWidget()->objectName();
+    }
+    QCOMPARE(visited,
+             QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdAnteprima", "cmdStampa", "cmdPrimo", "cmdIndietro",
+                          "cmdAvanti", "cmdUltimo", "cmdGuida", "cmdEsci", "txtLavRigo01", "txtLavRigo02"}));
+
+    auto* save = world.field<QWidget>(QStringLiteral("cmdSalva"));
+    save->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(showsFocusFrame(save));
+    QVERIFY(!showsFocusFrame(world.field<QWidget>(QStringLiteral("cmdNuovo"))));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("panInfo"))->text(), QStringLiteral("Salva la nota di tintoria."));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("lblTasto"))->text(), QStringLiteral("Ctrl+S"));
+    QCOMPARE(save->toolTip(), QStringLiteral("Salva la nota di tintoria. (Ctrl+S)"));
+    QTest::keyClick(save, Qt::Key_Return);
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kInserted}));
+    QCOMPARE(world.editor.focusWidget(), save);
+    QTest::keyClick(save, Qt::Key_Space);
+    QCOMPARE(world.lastShown(), (Shown{Messages::Kind::Information, kSaved}));
+    QCOMPARE(world.editor.focusWidget(), save);
+
+    // A key command run while typing an amount saves it normalised and gives the keyboard back to it.
+    QLineEdit* amount = world.field(QStringLiteral("txtImporto01"));
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("7,5"));
+    QTest::keyClick(amount, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(amount->text(), QStringLiteral("7,50"));
+    QCOMPARE(world.field<QLabel>(QStringLiteral("txtTotale"))->text(), QStringLiteral("7,50"));
+    QCOMPARE(world.editor.focusWidget(), amount);
+    QTest::keyClick(amount, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(world.field(QStringLiteral("txtNumRic"))->text(), QStringLiteral("2"));
+    // A save refused for a missing field leaves the keyboard on that field.
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(world.editor.focusWidget(), world.field(QStringLiteral("txtCliRigo01")));
 }
 
 void TestFrmRicevute::archiveFailures()

@@ -107,6 +107,9 @@ void TestFrmGiacenza::computesAndApplies()
     s.window.findChild<QPushButton*>("btnTotale")->click();
     QCOMPARE(s.window.findChild<QLineEdit*>("txtTotale")->text(), total);
     QCOMPARE(s.cardStock, stock);
+    // The new stock is crimson only below zero.
+    const QColor shown = s.window.findChild<QLineEdit*>("txtTotale")->palette().color(QPalette::Text);
+    QCOMPARE(shown == QColor(0xDC, 0x14, 0x3C), total.startsWith(u'-'));
 
     // Cancelling after the total leaves the card as it was; applying writes the total into it.
     s.window.findChild<QPushButton*>("btnChiudi")->click();
@@ -149,8 +152,9 @@ void TestFrmGiacenza::longNumberStartsAgain()
     QTest::keyClicks(quantity, "1234567890123456");
     QCOMPARE(quantity->text().size(), 16);
     // Editing keys keep the long number; any other key empties it first.
-    QTest::keyClick(quantity, Qt::Key_Left);
-    QTest::keyClick(quantity, Qt::Key_Right);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(quantity, key);
+    QTest::keyClick(quantity, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(quantity->text().size(), 16);
     QTest::keyClick(quantity, Qt::Key_X);
     QCOMPARE(quantity->text(), QString());

@@ -1,4 +1,5 @@
 #include "pricelistfixture.h"
+#include "support/focusframe.h"
 #include "support/guitestbase.h"
 
 #include "core/store/archivio.h"
@@ -63,6 +64,11 @@ private slots:
     void hintsAndGuide();
     void commandsOpenTheirScreens();
     void closingReturnsToTheMainMenuAndShowingStartsBlank();
+    void everyCommandByKeyboard_data();
+    void everyCommandByKeyboard();
+    void toolbarFollowsTheFieldsByTab();
+    void valueFollowsTheStock();
+    void tallScreenIsFilledByTheSections();
 };
 
 void TestFrmServizi::blankCardAsBuilt()
@@ -646,6 +652,98 @@ void TestFrmServizi::closingReturnsToTheMainMenuAndShowingStartsBlank()
     QCOMPARE(card.get<QLabel>("lblFile01")->text(), QString());
     QCOMPARE(card.position(), QString());
     QCOMPARE(card.text("txtValore"), QStringLiteral("0,00"));
+}
+
+void TestFrmServizi::everyCommandByKeyboard_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("outcome"); // dialogs opened, then messages shown
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringList{kDescriptionMissing};
+    QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D) << QStringList{kDuplicateUnsaved};
+    QTest::newRow("Alt+Home") << QKeySequence(Qt::ALT | Qt::Key_Home) << QStringList{kEmpty};
+    QTest::newRow("Alt+PgDown") << QKeySequence(Qt::ALT | Qt::Key_PageDown) << QStringList{kEmpty};
+    QTest::newRow("Ctrl+Shift+A") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)
+                                  << QStringList{"TfrmAllegaCartella"};
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringList{"TfrmGuida"};
+    QTest::newRow("Alt++") << QKeySequence(Qt::ALT | Qt::Key_Plus) << QStringList{"TfrmGiacenza"};
+    QTest::newRow("Alt+-") << QKeySequence(Qt::ALT | Qt::Key_Minus) << QStringList{"TfrmGiacenza"};
+    QTest::newRow("Ctrl+F") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringList{"TfrmTrovaServizi"};
+    QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << QStringList{"TfrmSottoscorta"};
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringList{"TfrmStampaServizi"};
+    QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringList{"TfrmExpServizi"};
+}
+
+void TestFrmServizi::everyCommandByKeyboard()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, outcome);
+    PriceListWorld w;
+    Card card;
+    QLineEdit* typing = card.get("txtTipologia");
+    typing->setFocus();
+    QTest::keyClicks(typing, "Lavaggio");
+    QTest::keyClick(typing, keys[0].key(), keys[0].keyboardModifiers());
+    QCOMPARE(w.outcome(), outcome);
+}
+
+// After the last field Tab goes along the toolbar, each command framed in orange; Enter runs the framed one.
+void TestFrmServizi::toolbarFollowsTheFieldsByTab()
+{
+    PriceListWorld w;
+    Card card;
+    card.get("txtOrdine")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdFile", "cmdStampa", "cmdPrimo",
+                                   "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdEsporta", "cmdSottoscorta", "cmdGuida",
+                                   "cmdEsci"}));
+    auto* save = card.get<QToolButton>("cmdSalva");
+    save->setFocus(Qt::TabFocusReason);
+    QVERIFY(showsFocusFrame(save));
+    card.get("txtDescrizione")->setText("Camicia");
+    QTest::keyClick(save, Qt::Key_Return);
+    QCOMPARE(w.last(), (Shown{Kind::Information, kInserted}));
+    QCOMPARE(QApplication::focusWidget(), save);
+}
+
+// The value is cost x stock as soon as the stock changes, by the stock window or by typing.
+void TestFrmServizi::valueFollowsTheStock()
+{
+    PriceListWorld w;
+    Card card;
+    card.type("txtCosto", "2,5");
+    card.type("txtGiacenza", "4");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("10,00"));
+    w.onDialog = [&](QDialog* dialog) {
+        auto* window = qobject_cast<TfrmGiacenza*>(dialog);
+        window->findChild<QLineEdit*>("txtAggiunta")->setText("16");
+        window->findChild<QPushButton*>("btnAggiorna")->click();
+        return window->result();
+    };
+    card.click("btnSottrai");
+    QCOMPARE(card.text("txtGiacenza"), QStringLiteral("-12"));
+    QCOMPARE(card.text("txtValore"), QStringLiteral("-30,00"));
+    // Cancelled, the window changes neither.
+    w.onDialog = {};
+    card.click("btnAggiungi");
+    QCOMPARE(card.text("txtValore"), QStringLiteral("-30,00"));
+}
+
+void TestFrmServizi::tallScreenIsFilledByTheSections()
+{
+    PriceListWorld w;
+    Card card;
+    card.screen.setWindowState(Qt::WindowNoState);
+    card.screen.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    QWidget* last = card.get("txtOrdine");
+    QWidget* status = card.get<QLabel>("panInfo");
+    const int gap =
+        status->mapTo(&card.screen, QPoint(0, 0)).y() - last->mapTo(&card.screen, QPoint(0, last->height())).y();
+    QVERIFY2(gap < 80, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(TestFrmServizi)

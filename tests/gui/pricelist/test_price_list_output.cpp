@@ -288,7 +288,8 @@ void TestPriceListOutput::itemPrintPreviewsAndCancels()
     });
     TfrmStampaServizi::printItem(nullptr, cardOnScreen());
     QCOMPARE(previews, 1);
-    QVERIFY(openAfterPreview);
+    // Closing the preview closes the print window too, as the note's preview does.
+    QVERIFY(!openAfterPreview);
     QCOMPARE(previewed, "Piumone matrimoniale");
     QVERIFY(!printed);
 

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -135,13 +136,14 @@ void TestPriceLists::lowStockListShowsLowItemsSorted()
     const QStringList lines = list.lines();
     QCOMPARE(lines.size(), 3);
     const auto column = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
-    QCOMPARE(lines.at(0), "Marca: " + column("", 28) + "  Fornitore: " + column("", 28) + "  Costo: € " +
-                              column("", 10) + "  Giacenza: " + column("0", 12) + "  Note: cotone");
-    QVERIFY(lines.at(1).startsWith("Marca: Ariel "));
-    QVERIFY(lines.at(1).contains("  Giacenza: -2 "));
-    QCOMPARE(lines.at(2), "Marca: " + column("Dash", 28) + "  Fornitore: " + column("Detersivi Srl", 28) +
-                              "  Costo: € " + column("4,2000", 10) + "  Giacenza: " + column("5", 12) +
-                              "  Note: riordinare");
+    // The product comes first, so the list sorts by it and a service without brand is named.
+    QVERIFY(lines.at(0).startsWith(column("CAMICIA donna seta", 35) + "  Marca: Ariel "));
+    QVERIFY(lines.at(0).contains("  Giacenza: -2 "));
+    QCOMPARE(lines.at(1), column("Camicia uomo", 35) + "  Marca: " + column("", 28) + "  Fornitore: " + column("", 28) +
+                              "  Costo: € " + column("", 10) + "  Giacenza: " + column("0", 12) + "  Note: cotone");
+    QCOMPARE(lines.at(2), column("Detersivo liquido", 35) + "  Marca: " + column("Dash", 28) +
+                              "  Fornitore: " + column("Detersivi Srl", 28) + "  Costo: € " + column("4,2000", 10) +
+                              "  Giacenza: " + column("5", 12) + "  Note: riordinare");
     QCOMPARE(list.focusWidget(), list.findChild<QLineEdit*>("txtTrova"));
     QCOMPARE(list.findChild<QListView*>("lstRecords")->font().family(), "Courier New");
     QVERIFY(!list.findChild<QLabel*>("lblMemory"));
@@ -159,22 +161,25 @@ void TestPriceLists::unreadableStockIsNamedOnceAndLaterItemsStay()
     f.writeArchive(archive);
     TfrmSottoscorta list;
     list.show();
-    QCOMPARE(f.shown, QList<Shown>({{Kind::Warning, PriceListLines::unreadableNotice({1, 3})}}));
+    // The warning waits until the list is on screen.
+    QVERIFY(f.shown.isEmpty());
+    QTRY_COMPARE(f.shown, QList<Shown>({{Kind::Warning, PriceListLines::unreadableNotice({1, 3})}}));
+    QVERIFY(list.windowHandle()->isExposed());
     QCOMPARE(f.shown.first().text,
              "Attenzione: le schede n. 1 e 3 del listino non contengono un numero leggibile nella giacenza o "
              "nell'avviso sottoscorta e non compaiono nell'elenco.\n\r\n\rL'elenco mostra tutti gli altri prodotti "
              "in esaurimento.");
     // The items after the unreadable ones are still listed.
     QCOMPARE(list.lines().size(), 2);
-    QVERIFY(list.lines().at(0).startsWith("Marca: Ariel"));
-    QVERIFY(list.lines().at(1).startsWith("Marca: Dash"));
+    QVERIFY(list.lines().at(0).startsWith("CAMICIA donna seta "));
+    QVERIFY(list.lines().at(1).startsWith("Detersivo liquido "));
 }
 
 void TestPriceLists::lowStockChoiceHandsOverItsPosition()
 {
     PriceListWorld f;
     QList<TRecServizio> archive = sampleArchive();
-    // Position 7 gives the same line as Dash at position 2: the later one is handed over.
+    // Position 7 has the brand, supplier, cost and stock of Dash at position 2: each line opens its own item.
     TRecServizio twin = archive.at(1);
     twin.setText(F::Descrizione, "Detersivo liquido, nuova confezione");
     archive.append(twin);
@@ -186,7 +191,7 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
         if (!list)
             return 0;
         list->show();
-        chooseLine(*list, "Marca: Ariel");
+        chooseLine(*list, "CAMICIA donna");
         return list->result();
     });
     TfrmSottoscorta lowStock;
@@ -196,8 +201,13 @@ void TestPriceLists::lowStockChoiceHandsOverItsPosition()
     TfrmSottoscorta list;
     QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
-    QVERIFY(chooseLine(list, "Marca: Dash"));
+    QVERIFY(chooseLine(list, "Detersivo liquido, nuova"));
     QCOMPARE(chosen.last(), qMakePair(qint64(7), QString("Detersivo liquido, nuova confezione")));
+    TfrmSottoscorta again;
+    QObject::connect(&again, &SummaryListScreen::recordChosen, recordInto(&chosen));
+    again.show();
+    QVERIFY(chooseLine(again, "Detersivo liquido "));
+    QCOMPARE(chosen.last(), qMakePair(qint64(2), QString("Detersivo liquido")));
     QVERIFY(!list.isVisible());
     QCOMPARE(list.result(), int(QDialog::Accepted));
     QVERIFY(list.lines().isEmpty());
@@ -407,12 +417,12 @@ void TestPriceLists::damagedArchiveNeverCrashes()
     QObject::connect(&list, &SummaryListScreen::recordChosen, recordInto(&chosen));
     list.show();
     QVERIFY(list.lines().size() >= 2);
-    QCOMPARE(f.shown.size(), 1);
+    QTRY_COMPARE(f.shown.size(), 1);
     QCOMPARE(f.shown.first().kind, Kind::Warning);
     QVERIFY(f.shown.first().text.startsWith("Attenzione: le schede n. 2, 3, "));
     for (const QString& line : list.lines())
         QVERIFY(!line.contains(QChar(u'\n')) && !line.contains(QChar(u'\r')));
-    QVERIFY(chooseLine(list, "Marca: Ariel"));
+    QVERIFY(chooseLine(list, "CAMICIA donna"));
     QCOMPARE(chosen, Chosen({{33, "CAMICIA donna seta"}}));
 
     f.shown.clear();
@@ -443,7 +453,7 @@ void TestPriceLists::cardCommandsOpenTheListsAndTakeTheChoice()
     Dialogs::setExecHandler([](QDialog* dialog) {
         if (auto* list = qobject_cast<TfrmSottoscorta*>(dialog)) {
             list->show();
-            chooseLine(*list, "Marca: Dash");
+            chooseLine(*list, "Detersivo liquido");
         } else if (auto* search = qobject_cast<TfrmTrovaServizi*>(dialog)) {
             search->show();
             search->criterionField("txtTipologia")->setText("lavaggio");

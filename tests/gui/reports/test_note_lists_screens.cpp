@@ -71,11 +71,12 @@ private slots:
     void searchHandsTheNoteOnlyToTheEditor_data();
     void searchHandsTheNoteOnlyToTheEditor();
     void unpaidListIsSortedAndHandsTheNoteOver();
-    void identicalLinesHandOverTheLaterNote();
+    void identicalLinesHandOverTheirOwnNote();
     void overdueListFollowsTheClock();
     void overdueListNamesDamagedNotesAndGoesOn();
     void listsSayWhenTheArchiveCannotBeRead();
     void listsPrintWithTheirTitles();
+    void openAccountsShowTheirCountAndTotalDue();
     void damagedArchiveNeverCrashes();
 };
 
@@ -235,7 +236,7 @@ void TestNoteListScreens::unpaidListIsSortedAndHandsTheNoteOver()
     QCOMPARE(world.shown, QList<Shown>({{Kind::Plain, kEmptyListMessage}}));
 }
 
-void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
+void TestNoteListScreens::identicalLinesHandOverTheirOwnNote()
 {
     NoteListsWorld world;
     TRecRicevuta first = record({"3", "Mario Rossi", "Giacca", "5,00", "01/03/2015"});
@@ -243,20 +244,24 @@ void TestNoteListScreens::identicalLinesHandOverTheLaterNote()
     second.setText(TRecRicevuta::CliRigo02, "Via Appia 3"); // not in the line
     world.folder.write("2015.ric",
                        first.bytes() + record({"4", "Neri", "Tende", "1,00", "01/03/2015"}).bytes() + second.bytes());
+    // Each of the two equal lines opens the note behind it, by its position in the archive.
     for (const bool overdue : {false, true}) {
-        EditorStandIn editor;
-        std::unique_ptr<NoteListScreen> list;
-        if (overdue)
-            list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
-        else
-            list = std::make_unique<TfrmDaSaldare>(world.archivePath());
-        editor.listenTo(*list);
-        list->show();
-        QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
-        QVERIFY(chooseLine(*list, "Nota n. 3 "));
-        QCOMPARE(editor.received.size(), 1);
-        QCOMPARE(editor.received.first().position, 3);
-        QCOMPARE(TRecRicevuta(editor.received.first().bytes).text(TRecRicevuta::CliRigo02), "Via Appia 3");
+        for (const int equalLine : {0, 1}) {
+            EditorStandIn editor;
+            std::unique_ptr<NoteListScreen> list;
+            if (overdue)
+                list = std::make_unique<TfrmScadutiNonSaldati>(world.archivePath());
+            else
+                list = std::make_unique<TfrmDaSaldare>(world.archivePath());
+            editor.listenTo(*list);
+            list->show();
+            QCOMPARE(numbersListed(*list), QStringList({"3", "3", "4"}));
+            QVERIFY(chooseLine(*list, "Nota n. 3 ", equalLine));
+            QCOMPARE(editor.received.size(), 1);
+            QCOMPARE(editor.received.first().position, equalLine == 0 ? 1 : 3);
+            QCOMPARE(TRecRicevuta(editor.received.first().bytes).text(TRecRicevuta::CliRigo02),
+                     equalLine == 0 ? "" : "Via Appia 3");
+        }
     }
 }
 
@@ -288,12 +293,14 @@ void TestNoteListScreens::overdueListNamesDamagedNotesAndGoesOn()
     world.writeNotes(notes);
     TfrmScadutiNonSaldati list(world.archivePath());
     list.show();
-    // The notes after the damaged one are still listed.
+    // The notes after the damaged one are still listed; the warning waits until the list is on screen.
     QCOMPARE(numbersListed(list), QStringList({"1", "2"}));
-    QCOMPARE(world.shown, QList<Shown>({{Kind::Warning,
-                                         "Attenzione: la scheda in posizione 2 dell'archivio non contiene una data di "
-                                         "ritiro leggibile e non compare nell'elenco.\n\r\n\rL'elenco mostra tutti "
-                                         "gli altri conti non saldati oltre scadenza."}}));
+    QVERIFY(world.shown.isEmpty());
+    QTRY_COMPARE(
+        world.shown,
+        QList<Shown>({{Kind::Warning, "Attenzione: la scheda in posizione 2 dell'archivio non contiene una data di "
+                                      "ritiro leggibile e non compare nell'elenco.\n\r\n\rL'elenco mostra tutti "
+                                      "gli altri conti non saldati oltre scadenza."}}));
 
     // The unpaid list needs no date: it lists the damaged note and says nothing.
     world.shown.clear();
@@ -362,6 +369,37 @@ void TestNoteListScreens::listsPrintWithTheirTitles()
     QVERIFY(world.shown.isEmpty());
 }
 
+void TestNoteListScreens::openAccountsShowTheirCountAndTotalDue()
+{
+    NoteListsWorld world;
+    world.writeNotes(sampleNotes());
+    const QString printed = world.folder.file("elenco.pdf");
+    Dialogs::setPrintHandler([&](QPrinter* printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return true;
+    });
+    const QString unpaidLine =
+        QStringLiteral("Il presente riepilogo contiene 4 note per un totale da saldare di \u20AC 68,00.");
+    TfrmDaSaldare unpaid(world.archivePath());
+    unpaid.show();
+    QCOMPARE(unpaid.findChild<QLabel*>("lblTotali")->text(), unpaidLine);
+    QVERIFY(unpaid.findChild<QLabel*>("lblTotali")->isVisible());
+    unpaid.findChild<QPushButton*>("btnStampa")->click();
+    QVERIFY(pdfText(printed).contains(unpaidLine));
+
+    TfrmScadutiNonSaldati overdue(world.archivePath());
+    overdue.show();
+    QCOMPARE(overdue.findChild<QLabel*>("lblTotali")->text(),
+             QStringLiteral("Il presente riepilogo contiene 3 note per un totale da saldare di \u20AC 55,50."));
+
+    // The search lists notes, not accounts: it has no such line.
+    TfrmTrovaRicevute search(world.archivePath());
+    search.show();
+    QVERIFY(!search.findChild<QLabel*>("lblTotali"));
+    QVERIFY(world.shown.isEmpty());
+}
+
 void TestNoteListScreens::damagedArchiveNeverCrashes()
 {
     NoteListsWorld world;
@@ -397,7 +435,7 @@ void TestNoteListScreens::damagedArchiveNeverCrashes()
     overdue.show();
     QVERIFY(numbersListed(overdue).contains("10"));
     // Note 1 is unpaid with a pick-up date that is not a date: the one message names it.
-    QCOMPARE(world.shown, QList<Shown>({{Kind::Warning, NoteLists::unreadableNotice({3})}}));
+    QTRY_COMPARE(world.shown, QList<Shown>({{Kind::Warning, NoteLists::unreadableNotice({3})}}));
 }
 
 QTEST_MAIN(TestNoteListScreens)

@@ -75,6 +75,8 @@ private slots:
     void entryScreenStartsEmpty();
     void checksStopAtTheFirstProblem();
     void dropDownBoxesTakeNoTyping();
+    void dropDownBoxesChooseWhatIsTyped_data();
+    void dropDownBoxesChooseWhatIsTyped();
     void customerFromTheRegistry();
     void summaryOfAYear();
     void summaryOfOneDayAndOneCustomer();
@@ -165,7 +167,7 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
     TfrmMenuRiepLavoro& entry = world.entry;
     QComboBox* day = entry.findChild<QComboBox*>("txtGiornoInizio");
     day->setFocus();
-    QTest::keyClicks(day, QStringLiteral("1x"));
+    QTest::keyClicks(day, QStringLiteral("x,"));
     QCOMPARE(day->currentText(), QString());
     QTest::keyClick(day, Qt::Key_Down);
     QCOMPARE(day->currentText(), QStringLiteral("01"));
@@ -176,6 +178,13 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
     QTest::keyClick(day, Qt::Key_Down);
     QTest::keyClick(day, Qt::Key_Delete);
     QCOMPARE(day->currentText(), QString());
+
+    // After a pause a digit starts a new choice.
+    QTest::keyClick(day, Qt::Key_3);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClick(day, Qt::Key_1);
+    QCOMPARE(day->currentText(), QStringLiteral("01"));
+    QTest::keyClick(day, Qt::Key_Backspace);
 
     // Enter walks the chain to the button, which shows the summary.
     QTest::keyClick(day, Qt::Key_Return);
@@ -209,6 +218,62 @@ void TestRiepLavoro::dropDownBoxesTakeNoTyping()
     QCOMPARE(entry.focusWidget(), entry.findChild<QLineEdit*>("txtCliente"));
     QTest::keyClick(entry.findChild<QLineEdit*>("txtCliente"), Qt::Key_Return);
     QCOMPARE(entry.focusWidget(), day);
+}
+
+void TestRiepLavoro::dropDownBoxesChooseWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("3 then 1") << "txtGiornoInizio"
+                              << "31"
+                              << "31";
+    QTest::newRow("one digit") << "txtGiornoFine"
+                               << "3"
+                               << "03";
+    QTest::newRow("no day 35: the 5th") << "txtGiornoInizio"
+                                        << "35"
+                                        << "05";
+    QTest::newRow("leading zero") << "txtGiornoInizio"
+                                  << "09"
+                                  << "09";
+    QTest::newRow("letters choose no day") << "txtGiornoInizio"
+                                           << "x"
+                                           << "";
+    QTest::newRow("month by number") << "txtMeseInizio"
+                                     << "12"
+                                     << "Dicembre";
+    QTest::newRow("no month 13: March") << "txtMeseFine"
+                                        << "13"
+                                        << "Marzo";
+    QTest::newRow("month by its first letters") << "txtMeseInizio"
+                                                << "mag"
+                                                << "Maggio";
+    QTest::newRow("capitals too") << "txtMeseFine"
+                                  << "SE"
+                                  << "Settembre";
+}
+
+// The day and month boxes choose by typing, as a combo box's keyboard search does, and show the text
+// fields' highlight frame while they have the focus.
+void TestRiepLavoro::dropDownBoxesChooseWhatIsTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    SummaryWorld world;
+    auto* combo = world.entry.findChild<QComboBox*>(box);
+    auto* frame = world.entry.findChild<QWidget*>(QStringLiteral("eff") + box.mid(3));
+    QVERIFY(combo && frame);
+    QVERIFY(!frame->isVisible());
+    combo->setFocus();
+    QVERIFY(frame->isVisible());
+    QTest::keyClicks(combo, typed);
+    QCOMPARE(combo->currentText(), chosen);
+    // Leaving keeps what was chosen.
+    world.entry.findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus();
+    QCOMPARE(combo->currentText(), chosen);
+    QVERIFY(!frame->isVisible());
 }
 
 void TestRiepLavoro::customerFromTheRegistry()
@@ -280,8 +345,15 @@ void TestRiepLavoro::damagedRecordsAreNamed()
     SummaryWorld world;
     world.writeYear(QStringLiteral("2015"),
                     {{"1", "01/02/2015", "10,00"}, {"2", "0\x01/02/2015", "3,00"}, {"3", "03/02/2015", "2,50"}});
+    // The warning waits until the summary is on screen.
+    qsizetype shownWhenShowing = -1;
+    world.whileOpen = [&](TfrmRiepLavoro&) {
+        shownWhenShowing = world.shown.size();
+        QTRY_COMPARE(world.shown.size(), shownWhenShowing + 1);
+    };
     world.ask(QStringLiteral("2015"), QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"),
               QStringLiteral("Dicembre"));
+    QCOMPARE(shownWhenShowing, 0);
     QCOMPARE(world.shown.size(), 1);
     QCOMPARE(world.shown.first().kind, Messages::Kind::Warning);
     QVERIFY(world.shown.first().text.contains(QStringLiteral("(posizione 2)")));
@@ -316,10 +388,11 @@ void TestRiepLavoro::quickFindAndPrinting()
         QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
         QVERIFY(!summary.findChild<QLabel*>(QStringLiteral("lblRigo03")));
         summary.findChild<QLineEdit*>("txtTrova")->setText(QStringLiteral("rossi"));
-        // Enter in txtTrova does nothing special here.
+        // Enter in txtTrova finds at once and keeps the focus there.
         QTest::keyClick(summary.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
         QCOMPARE(summary.focusWidget(), summary.findChild<QLineEdit*>("txtTrova"));
-        for (int i = 0; i < 3; ++i) {
+        found.append(summary.panel()->selectedRow());
+        for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(summary.findChild<QPushButton*>("btnTrova"), Qt::LeftButton);
             found.append(summary.panel()->selectedRow());
         }

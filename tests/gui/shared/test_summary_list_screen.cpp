@@ -72,8 +72,8 @@ private slots:
     void fillsSortedLinesOfSelectedRecordsWhenShown();
     void quickFindCyclesAndSelects();
     void quickFindOnEmptyListSaysSo();
-    void enterInQuickFindMovesToFindButton();
-    void doubleClickHandsOverTheLaterEqualRecord();
+    void enterInQuickFindFindsAndMovesToFindButton();
+    void doubleClickHandsOverTheLinesOwnRecord();
     void doubleClickWithoutArchiveClosesSilently();
     void doubleClickBelowTheLines_data();
     void doubleClickBelowTheLines();
@@ -151,7 +151,7 @@ void TestSummaryListScreen::quickFindOnEmptyListSaysSo()
     QCOMPARE(m_messages->shown.first().text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
 }
 
-void TestSummaryListScreen::enterInQuickFindMovesToFindButton()
+void TestSummaryListScreen::enterInQuickFindFindsAndMovesToFindButton()
 {
     writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2")});
     SummaryListScreen screen(listSpec(false));
@@ -161,11 +161,11 @@ void TestSummaryListScreen::enterInQuickFindMovesToFindButton()
     QTest::keyClicks(screen.findChild<QLineEdit*>("txtTrova"), "bianchi");
     QTest::keyClick(screen.findChild<QLineEdit*>("txtTrova"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), screen.findChild<QPushButton*>("btnTrova"));
-    QCOMPARE(screen.panel()->selectedRow(), -1); // Enter does not run the search
+    QCOMPARE(screen.panel()->selectedRow(), 0); // Enter finds at once
     QVERIFY(screen.isVisible());
 }
 
-void TestSummaryListScreen::doubleClickHandsOverTheLaterEqualRecord()
+void TestSummaryListScreen::doubleClickHandsOverTheLinesOwnRecord()
 {
     TRecCliente first = customer("Mario Rossi", "06 111");
     TRecCliente later = first;
@@ -176,7 +176,7 @@ void TestSummaryListScreen::doubleClickHandsOverTheLaterEqualRecord()
     QObject::connect(&screen, &SummaryListScreen::recordChosen, [&](const ChosenRecord& chosen) { handed = chosen; });
     screen.show();
     QCOMPARE(screen.lines().size(), 3);
-    doubleClickRow(screen.findChild<QListView*>("lstRecords"), 1); // the first of the two equal lines
+    doubleClickRow(screen.findChild<QListView*>("lstRecords"), 2); // the second of the two equal lines
     QVERIFY(handed.has_value());
     QCOMPARE(handed->position, 3);
     QCOMPARE(TRecCliente(handed->bytes).text(TRecCliente::Email), "later@example.com");

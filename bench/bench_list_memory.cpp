@@ -1,0 +1,104 @@
+// The memory a list of a year's notes takes on screen: the program's peak resident memory (VmHWM in
+// /proc/self/status) with the note search open and its list empty, then after the search with no criterion
+// has listed every note of a generated archive and the list has been painted. The difference is what the
+// list costs. The archive (1,000,000 notes by default, about 2.2 GB) is written in a temporary folder and
+// removed at the end.
+//
+//   QT_QPA_PLATFORM=offscreen bench_list_memory [notes]
+
+#include "benchsupport.h"
+#include "core/store/records.h"
+#include "gui/reports/frmtrovaricevute.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const kCustomers[] = {"Rossi Mario",   "Bianchi Anna", "Esposito Luca", "Romano Giulia",
+                                  "Colombo Paolo", "Ricci Sara",   "Marino Elena",  "Greco Marco"};
+const char* const kServices[] = {"Lavaggio a secco", "Stiratura camicie",     "Smacchiatura",
+                                 "Lavaggio piumoni", "Tintura capi in pelle", "Pulizia tappeti"};
+
+QByteArray generatedNote(QRandomGenerator& random, int number)
+{
+    TRecRicevuta note;
+    const QDate issued = QDate(2015, 1, 1).addDays(random.bounded(365));
+    note.setText(TRecRicevuta::NumRic, QString::number(number));
+    note.setText(TRecRicevuta::Data, issued.toString(QStringLiteral("dd/MM/yyyy")));
+    note.setText(TRecRicevuta::DataRitiro, issued.addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
+    note.setText(TRecRicevuta::OraRitiro, QStringLiteral("17:30"));
+    note.setText(TRecRicevuta::LavRigo01, QStringLiteral("Lavanderia Stella"));
+    note.setText(TRecRicevuta::CliRigo01, QLatin1String(pick(random, kCustomers)));
+    note.setText(TRecRicevuta::CliRigo02, QStringLiteral("Via Roma 1"));
+    const int lines = 1 + random.bounded(4);
+    int cents = 0;
+    for (int line = 1; line <= lines; ++line) {
+        const int amount = 200 + random.bounded(3000);
+        cents += amount;
+        note.setText(TRecRicevuta::Descrizione(line), QLatin1String(pick(random, kServices)));
+        note.setText(TRecRicevuta::Importo(line),
+                     QStringLiteral("%1,%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')));
+    }
+    note.setText(TRecRicevuta::Totale,
+                 QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')));
+    note.setYesNo(TRecRicevuta::DaSaldare, number % 3 == 0);
+    return note.bytes();
+}
+
+// The peak resident memory so far, in kB.
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : 1000000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("2015.ric"));
+    if (!folder.isValid() || !writeGeneratedArchive(path, notes, generatedNote)) {
+        std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    TfrmTrovaRicevute search(path);
+    search.resize(1366, 700);
+    search.show();
+    QApplication::processEvents();
+    const long empty = peakResidentKb();
+
+    auto* find = search.findChild<QPushButton*>(QStringLiteral("btnCerca"));
+    const double ms = processorTimeOf([&] { find->click(); });
+    auto* list = search.findChild<QListView*>(QStringLiteral("lstRecords"));
+    list->scrollToBottom();
+    QApplication::processEvents();
+    list->scrollToTop();
+    QApplication::processEvents();
+    const long filled = peakResidentKb();
+
+    std::printf("notes: %d, lines listed: %d, search %.0f ms\n", notes, list->model()->rowCount(), ms);
+    std::printf("peak resident memory, list empty:  %8.1f MB\n", empty / 1024.0);
+    std::printf("peak resident memory, list filled: %8.1f MB\n", filled / 1024.0);
+    std::printf("the filled list costs:             %8.1f MB (at most 150)\n", (filled - empty) / 1024.0);
+    return filled - empty <= 150 * 1024 ? 0 : 3;
+}

@@ -1,0 +1,440 @@
+#include "core/lists/listrows.h"
+
+#include "core/lists/keysort.h"
+#include "core/store/cp1252.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+using FoldTable = std::array<unsigned char, 256>;
+
+constexpr FoldTable foldTable(char from, char to)
+{
+    FoldTable table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[size_t(byte)] =
+            (byte >= from && byte <= from + 25) ? (unsigned char)(byte - from + to) : (unsigned char)byte;
+    return table;
+}
+
+constexpr FoldTable kToCapitals = foldTable('a', 'A');
+constexpr FoldTable kToSmall = foldTable('A', 'a');
+
+// A value's length comes before its bytes: one byte below 255, else 255 and four bytes.
+constexpr unsigned char kLongValue = 255;
+
+constexpr qsizetype kLengthBytes = 5; // the most a length takes
+
+char* writeLength(char* out, qsizetype length)
+{
+    if (length < kLongValue) {
+        *out = char(length);
+        return out + 1;
+    }
+    const quint32 wide = quint32(length);
+    *out = char(kLongValue);
+    std::memcpy(out + 1, &wide, sizeof wide);
+    return out + kLengthBytes;
+}
+
+// How many key bytes of every row a sort takes out of the values at once, in words: most rows are told
+// apart within them, and the rest go on from the values.
+constexpr qsizetype kPrefixWords = 4;
+
+// Eight key bytes with a-z turned into A-Z (or A-Z into a-z when `first` is 'A'), all at once: a byte
+// below 0x80 at least `first` and at most `first` + 25 has its 0x20 bit flipped.
+quint64 foldedWord(quint64 word, unsigned char first)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    const quint64 low = word & (0x7F * kOnes);
+    const quint64 fromFirst = low + (0x80 - first) * kOnes;
+    const quint64 pastLast = low + (0x80 - (first + 26)) * kOnes;
+    const quint64 letters = fromFirst & ~pastLast & ~word & (0x80 * kOnes);
+    return word ^ (letters >> 2);
+}
+
+// The length at `p`; moves `p` to the value's first byte.
+qsizetype readLength(const char*& p)
+{
+    const auto first = static_cast<unsigned char>(*p++);
+    if (first < kLongValue)
+        return first;
+    quint32 wide = 0;
+    std::memcpy(&wide, p, sizeof wide);
+    p += sizeof wide;
+    return qsizetype(wide);
+}
+
+QByteArray codePageBytes(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const int byte = (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) ? int(c) : Cp1252::byteFor(c);
+        bytes[i] = byte < 0 ? '?' : char(byte);
+    }
+    return bytes;
+}
+
+} // namespace
+
+ListRows::Values::Values(Values&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+ListRows::Values& ListRows::Values::operator=(Values&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+ListRows::Values::~Values()
+{
+    release();
+}
+
+// Large lists live in memory mapped for them, asked to be backed by large pages: a list of a million
+// notes then takes its memory in a few dozen page faults rather than tens of thousands.
+#ifdef __linux__
+namespace {
+
+constexpr size_t kLargePage = size_t(2) << 20;
+
+size_t roundedToLargePages(size_t bytes)
+{
+    return (bytes + kLargePage - 1) / kLargePage * kLargePage;
+}
+
+} // namespace
+
+void ListRows::Values::release()
+{
+    if (m_data)
+        munmap(m_data, size_t(m_capacity));
+    m_data = nullptr;
+    m_size = 0;
+    m_capacity = 0;
+}
+
+char* ListRows::Values::room(qsizetype extra)
+{
+    if (m_size + extra > m_capacity) {
+        const size_t capacity =
+            roundedToLargePages(size_t(std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 1})));
+        void* grown = m_data ? mremap(m_data, size_t(m_capacity), capacity, MREMAP_MAYMOVE)
+                             : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (grown == MAP_FAILED)
+            throw std::bad_alloc();
+        madvise(grown, capacity, MADV_HUGEPAGE);
+        m_data = static_cast<char*>(grown);
+        m_capacity = qsizetype(capacity);
+    }
+    return m_data + m_size;
+}
+#else
+void ListRows::Values::release()
+{
+    std::free(m_data);
+    m_data = nullptr;
+    m_size = 0;
+    m_capacity = 0;
+}
+
+char* ListRows::Values::room(qsizetype extra)
+{
+    if (m_size + extra > m_capacity) {
+        const qsizetype capacity = std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 64 * 1024});
+        char* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
+        if (!grown)
+            throw std::bad_alloc();
+        m_data = grown;
+        m_capacity = capacity;
+    }
+    return m_data + m_size;
+}
+#endif
+
+ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold)
+    : m_order(order), m_foldKind(fold), m_fold(fold == Fold::ToCapitals ? kToCapitals.data() : kToSmall.data())
+{
+    for (const LinePiece& piece : layout.pieces()) {
+        const FieldSpec& field = layout.record().field(piece.field);
+        m_columns.append({codePageBytes(piece.label), piece.width, field.offset, field.capacity});
+        m_labelsAndWidths += piece.label.size() + std::max(piece.width, 0);
+        m_largestRow += kLengthBytes + (piece.width == LinePiece::kLastValue ? field.capacity : piece.width);
+    }
+}
+
+ListRows::ListRows(LineOrder order, Fold fold)
+    : m_order(order), m_foldKind(fold), m_fold(fold == Fold::ToCapitals ? kToCapitals.data() : kToSmall.data())
+{
+    m_columns.append({QByteArray(), LinePiece::kLastValue, -1, 0});
+}
+
+void ListRows::reserve(qsizetype rows)
+{
+    m_rows.reserve(size_t(rows));
+}
+
+void ListRows::addRow(qint64 position)
+{
+    if (position > std::numeric_limits<quint32>::max() || m_values.size() > std::numeric_limits<quint32>::max())
+        throw std::length_error("list too large");
+    m_rows.push_back({quint32(position), quint32(m_values.size())});
+}
+
+char* ListRows::appendValue(char* out, const char* bytes, qsizetype length)
+{
+    out = writeLength(out, length);
+    // Values are short: copied eight bytes at a time while looking for control characters in the same
+    // pass (a library copy of a few bytes costs more than the copying).
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    quint64 controls = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        std::memcpy(out + i, &word, sizeof word);
+        controls |= (word - 32 * kOnes) & ~word & (0x80 * kOnes);
+    }
+    for (; i < length; ++i) {
+        out[i] = bytes[i];
+        controls |= static_cast<unsigned char>(bytes[i]) < 32;
+    }
+    // A control character inside a value (only a damaged record holds one) would break the line or the
+    // printout: it shows as a space.
+    if (controls) {
+        for (i = 0; i < length; ++i) {
+            if (static_cast<unsigned char>(out[i]) < 32)
+                out[i] = ' ';
+        }
+    }
+    return out + length;
+}
+
+void ListRows::append(qint64 position, const char* record)
+{
+    Q_ASSERT(m_columns.first().fieldOffset >= 0);
+    char* const start = m_values.room(m_largestRow);
+    addRow(position);
+    char* out = start;
+    qsizetype lineLength = m_labelsAndWidths;
+    for (const Column& column : std::as_const(m_columns)) {
+        const char* text = record + column.fieldOffset + 1;
+        const int stored = std::min<int>(static_cast<unsigned char>(record[column.fieldOffset]), column.fieldCapacity);
+        const auto byteAt = [text](int i) { return static_cast<unsigned char>(text[i]); };
+        int begin = 0;
+        int end = stored;
+        while (begin < end && byteAt(begin) <= 32)
+            ++begin;
+        while (end > begin && byteAt(end - 1) <= 32)
+            --end;
+        if (column.width != LinePiece::kLastValue)
+            end = std::min(end, begin + column.width);
+        else
+            lineLength += end - begin;
+        out = appendValue(out, text + begin, end - begin);
+    }
+    m_values.grow(out - start);
+    m_longest = std::max(m_longest, lineLength);
+}
+
+void ListRows::appendLine(qint64 position, const QString& line)
+{
+    Q_ASSERT(m_columns.size() == 1 && m_columns.first().fieldOffset < 0);
+    const QByteArray bytes = codePageBytes(line);
+    char* const start = m_values.room(kLengthBytes + bytes.size());
+    addRow(position);
+    char* out = writeLength(start, bytes.size());
+    std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+    m_values.grow(out + bytes.size() - start);
+    m_longest = std::max(m_longest, line.size());
+}
+
+void ListRows::clear()
+{
+    m_values.release();
+    std::vector<Row>().swap(m_rows);
+    m_longest = 0;
+}
+
+void ListRows::lineBytes(qsizetype row, QByteArray& out) const
+{
+    out.resize(0);
+    const char* p = valuesOf(size_t(row));
+    for (const Column& column : m_columns) {
+        out.append(column.label);
+        const qsizetype length = readLength(p);
+        out.append(p, length);
+        p += length;
+        if (column.width != LinePiece::kLastValue)
+            out.append(column.width - length, ' ');
+    }
+}
+
+QString ListRows::line(qsizetype row) const
+{
+    QByteArray bytes;
+    lineBytes(row, bytes);
+    return Cp1252::decode(bytes);
+}
+
+QStringList ListRows::lines() const
+{
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        all.append(line(row));
+    return all;
+}
+
+bool ListRows::lineHolds(qsizetype row, const QByteArray& capitals, QByteArray& scratch) const
+{
+    if (capitals.isEmpty())
+        return false;
+    lineBytes(row, scratch);
+    const auto* text = reinterpret_cast<const unsigned char*>(scratch.constData());
+    const auto* needle = reinterpret_cast<const unsigned char*>(capitals.constData());
+    const qsizetype last = scratch.size() - capitals.size();
+    for (qsizetype start = 0; start <= last; ++start) {
+        qsizetype i = 0;
+        while (i < capitals.size() && kToCapitals[text[start + i]] == needle[i])
+            ++i;
+        if (i == capitals.size())
+            return true;
+    }
+    return false;
+}
+
+qsizetype ListRows::bytesUsed() const
+{
+    return m_values.capacity() + qsizetype(m_rows.capacity() * sizeof(Row));
+}
+
+// The sort key of a row is its line without the labels, which every line shares at the same places: each
+// column's value folded and padded to its width, then the last value. Keys compare as the whole lines do.
+
+qsizetype ListRows::keyLength(const char* values) const
+{
+    qsizetype length = 0;
+    for (const Column& column : m_columns) {
+        const qsizetype valueLength = readLength(values);
+        values += valueLength;
+        length += column.width == LinePiece::kLastValue ? valueLength : column.width;
+    }
+    return length;
+}
+
+quint64 ListRows::keyWord(const char* values, qsizetype from) const
+{
+    quint64 word = 0;
+    int filled = 0;
+    qsizetype columnStart = 0;
+    for (const Column& column : m_columns) {
+        const qsizetype valueLength = readLength(values);
+        const qsizetype keyWidth = column.width == LinePiece::kLastValue ? valueLength : column.width;
+        for (qsizetype i = std::max(from, columnStart); i < columnStart + keyWidth && filled < KeySort::kStep;
+             ++i, ++filled) {
+            const qsizetype at = i - columnStart;
+            const unsigned char byte = at < valueLength ? m_fold[static_cast<unsigned char>(values[at])] : ' ';
+            word = word << 8 | byte;
+        }
+        if (filled == KeySort::kStep)
+            return word;
+        values += valueLength;
+        columnStart += keyWidth;
+    }
+    return filled == 0 ? 0 : word << (8 * (KeySort::kStep - filled));
+}
+
+void ListRows::keyPrefix(const char* values, quint64* words) const
+{
+    char key[kPrefixWords * KeySort::kStep] = {};
+    qsizetype filled = 0;
+    for (const Column& column : m_columns) {
+        if (filled == qsizetype(sizeof key))
+            break;
+        const qsizetype valueLength = readLength(values);
+        const qsizetype room = qsizetype(sizeof key) - filled;
+        const qsizetype copied = std::min(valueLength, room);
+        // Byte by byte: a library copy of a few bytes costs more than the copying.
+        for (qsizetype i = 0; i < copied; ++i)
+            key[filled + i] = values[i];
+        values += valueLength;
+        filled += copied;
+        if (column.width != LinePiece::kLastValue) {
+            const qsizetype padding = std::min(column.width - copied, qsizetype(sizeof key) - filled);
+            for (qsizetype i = 0; i < padding; ++i)
+                key[filled + i] = ' ';
+            filled += padding;
+        }
+    }
+    const unsigned char first = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
+    for (qsizetype i = 0; i < kPrefixWords; ++i)
+        words[i] = foldedWord(qFromBigEndian<quint64>(key + i * KeySort::kStep), first);
+}
+
+void ListRows::sort()
+{
+    if (m_order != LineOrder::Sorted || m_rows.size() < 2)
+        return;
+    // Each row's first key bytes ride in its handle, so most comparisons read nothing else; keys equal that
+    // far go on from the values.
+    struct Handle
+    {
+        quint64 words[kPrefixWords];
+        quint32 length;
+        quint32 index;
+    };
+    std::vector<Handle> handles(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const char* values = valuesOf(i);
+        keyPrefix(values, handles[i].words);
+        handles[i].length = quint32(keyLength(values));
+        handles[i].index = quint32(i);
+    }
+    constexpr qsizetype kPrefixBytes = kPrefixWords * KeySort::kStep;
+    // Bytes past a key's end count as zeros and no key holds a zero byte, so equal words mean both keys
+    // go on or both have ended: then the shorter key, and at last the file order, comes first.
+    const auto before = [this](const Handle& a, const Handle& b) {
+        for (qsizetype i = 0; i < kPrefixWords; ++i) {
+            if (a.words[i] != b.words[i])
+                return a.words[i] < b.words[i];
+        }
+        for (qsizetype from = kPrefixBytes; from < std::min(a.length, b.length); from += KeySort::kStep) {
+            const quint64 wordA = keyWord(valuesOf(a.index), from);
+            const quint64 wordB = keyWord(valuesOf(b.index), from);
+            if (wordA != wordB)
+                return wordA < wordB;
+        }
+        return a.length != b.length ? a.length < b.length : a.index < b.index;
+    };
+    std::sort(handles.begin(), handles.end(), before);
+    // The sorted rows go into the handles' first words, so the sort needs no second table of rows.
+    static_assert(sizeof(Row) == sizeof(quint64));
+    for (Handle& handle : handles)
+        std::memcpy(&handle.words[0], &m_rows[handle.index], sizeof(Row));
+    for (size_t i = 0; i < handles.size(); ++i)
+        std::memcpy(&m_rows[i], &handles[i].words[0], sizeof(Row));
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/lists/summaryline.h"
+#include "core/lists/summarylines.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The rows of a summary list, kept small: per row the record's 1-based position and the values of its
+// line (trimmed, cut to their column, in the code page) in one buffer shared by all rows. The labels and
+// the padding are the line layout's, so the text of a line is put together only when it is asked for: a
+// list of a million notes holds about fifty bytes per note, where one string per line held three hundred.
+//
+// A sorted list orders its rows as the texts of their lines would sort (SummaryLines), comparing the
+// values in place; a list in file order keeps the order of appending.
+class ListRows
+{
+public:
+    // How a sorted list takes the letters: A-Z and a-z alike, as capitals (the summary lists) or as small
+    // letters (the note editor's price-list box); every other character by its code.
+    enum class Fold { ToCapitals, ToSmall };
+
+    // Rows whose lines follow `layout` (which outlives the rows).
+    ListRows(const LineLayout& layout, LineOrder order, Fold fold = Fold::ToCapitals);
+    // Rows whose lines are whole texts handed in by appendLine.
+    explicit ListRows(LineOrder order, Fold fold = Fold::ToCapitals);
+
+    LineOrder order() const { return m_order; }
+
+    // Adds the line of a record of the layout (`record` points at the whole record).
+    void append(qint64 position, const char* record);
+    // Adds a whole line (rows without layout). A character the code page lacks is kept as "?".
+    void appendLine(qint64 position, const QString& line);
+    // Puts the rows of a sorted list in order, once the filling is done; equal lines keep their order.
+    void sort();
+    void clear();
+    // Room for that many rows, so a large list does not grow its table step by step.
+    void reserve(qsizetype rows);
+
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    // The 1-based position in the archive of the record behind a row.
+    qint64 position(qsizetype row) const { return qint64(m_rows[size_t(row)].position); }
+    QString line(qsizetype row) const;
+    // The line's bytes in the code page, put in `out` (replacing what it held).
+    void lineBytes(qsizetype row, QByteArray& out) const;
+    // Every line in the list's order (small lists and tests; the screens never ask for them all).
+    QStringList lines() const;
+    // The longest line, in characters.
+    qsizetype longestLine() const { return m_longest; }
+
+    // The row's line holds `capitals` (code-page bytes, a-z already turned into A-Z) with a-z of the line
+    // taken as A-Z. `scratch` is any buffer the caller keeps between calls.
+    bool lineHolds(qsizetype row, const QByteArray& capitals, QByteArray& scratch) const;
+
+    // The bytes the rows take (their table and their values), for the memory figures.
+    qsizetype bytesUsed() const;
+
+private:
+    struct Column
+    {
+        QByteArray label; // in the code page
+        int width;        // LinePiece::kLastValue for a value trimmed only
+        int fieldOffset;
+        int fieldCapacity;
+    };
+    // Eight bytes a row: a list's values stay far below 4 GB (fifty bytes a note, a hundred million notes),
+    // and an archive holds fewer than four billion records.
+    struct Row
+    {
+        quint32 position;
+        quint32 offset; // of its values in m_values
+    };
+    void addRow(qint64 position);
+
+    // The values of every row, one after the other, in memory of its own: a large list grows it in place
+    // (realloc), where a copy would briefly hold the values twice.
+    class Values
+    {
+    public:
+        Values() = default;
+        Values(Values&& other) noexcept;
+        Values& operator=(Values&& other) noexcept;
+        ~Values();
+        const char* data() const { return m_data; }
+        qsizetype size() const { return m_size; }
+        qsizetype capacity() const { return m_capacity; }
+        // Room for `extra` more bytes after the end; returns where they go.
+        char* room(qsizetype extra);
+        void grow(qsizetype extra) { m_size += extra; }
+        void release();
+
+    private:
+        char* m_data = nullptr;
+        qsizetype m_size = 0;
+        qsizetype m_capacity = 0;
+    };
+
+    char* appendValue(char* out, const char* bytes, qsizetype length);
+    const char* valuesOf(size_t row) const { return m_values.data() + m_rows[row].offset; }
+    quint64 keyWord(const char* values, qsizetype from) const;
+    qsizetype keyLength(const char* values) const;
+    // The first bytes of a row's key, folded, as big-endian words.
+    void keyPrefix(const char* values, quint64* words) const;
+
+    QList<Column> m_columns;
+    qsizetype m_labelsAndWidths = 0; // the line's length less its last value
+    qsizetype m_largestRow = 0;      // the most bytes one row's values can take
+    LineOrder m_order;
+    ListRows::Fold m_foldKind;
+    const unsigned char* m_fold;
+    Values m_values;
+    std::vector<Row> m_rows;
+    qsizetype m_longest = 0;
+};
