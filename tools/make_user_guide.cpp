@@ -87,7 +87,11 @@ QList<PdfOutline::Entry> headingPlaces(QTextDocument& document, qreal pageHeight
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() != 2)
             continue;
-        const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+        // The heading's first line, not the block's box: a heading moved to the next page keeps its box's top
+        // (its margin) on the page before.
+        const QTextLayout* layout = block.layout();
+        const qreal top = document.documentLayout()->blockBoundingRect(block).top() +
+                          (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
         const int page = int(top / pageHeight);
         places.append({block.text(), page, (top - page * pageHeight) * pointsPerUnit});
     }
@@ -177,13 +181,19 @@ int main(int argc, char* argv[])
         QTextDocument document;
         document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("logo")), logo());
-        // The contents' page numbers come from a first layout; filling them in moves nothing.
-        paginate(document, &layoutOn, guideHtml(guide, {}));
+        // The contents' page numbers come from a layout of the guide; filling them in can move a heading that
+        // stood at the foot of a page onto the next, so the guide is laid out again until the numbers hold.
         QList<int> pages;
-        for (const PdfOutline::Entry& place : headingPlaces(document, document.pageSize().height(), pointsPerUnit))
-            pages.append(place.page + 1);
-        paginate(document, &layoutOn, guideHtml(guide, pages));
-        places = headingPlaces(document, document.pageSize().height(), pointsPerUnit);
+        for (int pass = 0; pass < 4; ++pass) {
+            paginate(document, &layoutOn, guideHtml(guide, pages));
+            places = headingPlaces(document, document.pageSize().height(), pointsPerUnit);
+            QList<int> found;
+            for (const PdfOutline::Entry& place : places)
+                found.append(place.page + 1);
+            if (found == pages)
+                break;
+            pages = found;
+        }
         print(document, pdf);
     }
     const QString problem = PdfOutline::append(path, places);

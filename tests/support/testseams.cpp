@@ -22,6 +22,10 @@ TestSeams::TestSeams()
         shown.append({kind, text});
         return answers.isEmpty() ? answer : answers.takeFirst();
     });
+    Messages::setChoiceResponder([this](const QString& text) {
+        shown.append({Messages::Kind::Choice, text});
+        return choices.isEmpty() ? choice : choices.takeFirst();
+    });
     TMisc::setOpenHandler([this](const QString& url) { opened.append(url); });
 }
 
@@ -34,6 +38,7 @@ TestSeams::~TestSeams()
 void TestSeams::resetAll()
 {
     Messages::setResponder(nullptr);
+    Messages::setChoiceResponder(nullptr);
     Dialogs::resetHandlers();
     TMisc::setOpenHandler(nullptr);
     TMisc::setLauncher({});

@@ -63,6 +63,9 @@ public:
     QList<Shown> shown;
     QList<bool> answers;
     bool answer = true;
+    // The answers to the questions with Sì, No and Annulla, in turn, then `choice`.
+    QList<Messages::Answer> choices;
+    Messages::Answer choice = Messages::Answer::Yes;
     QStringList opened;
     QStringList dialogsOpened;
     std::function<int(QDialog*)> onDialog;

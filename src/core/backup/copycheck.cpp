@@ -5,9 +5,12 @@
 #include "core/backup/datafiles.h"
 #include "core/backup/filecopy.h"
 #include "core/backup/nativename.h"
+#include "core/lists/archivelines.h"
+#include "core/notes/notestatefile.h"
 #include "core/store/inifile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -24,7 +27,31 @@ QString recordWord(const QString& fileName)
         return QStringLiteral("clienti");
     if (fileName == QLatin1String("Magazzino.pro"))
         return QStringLiteral("voci del listino");
+    if (DataFiles::isNoteStates(fileName))
+        return QStringLiteral("stati delle note");
     return QStringLiteral("note");
+}
+
+// The positions of the state records of a copied state file that cannot be read; nothing when the file
+// itself cannot be read. The copy is a plain file: it is read as one, whatever store the program uses.
+std::optional<QList<qint64>> damagedStates(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<qint64> damaged;
+    qint64 position = 0;
+    while (true) {
+        const QByteArray record = file.read(TRecStatoNota::Size);
+        if (record.size() < TRecStatoNota::Size)
+            break;
+        ++position;
+        if (!NoteStateFile::decode(record.constData()))
+            damaged.append(position);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return damaged;
 }
 
 // The content hashes already read in this check, by file (device, inode, size and time): the days of a folder
@@ -153,12 +180,30 @@ private:
         const qint64 records = bytes / entry.recordSize;
         const qint64 rest = bytes % entry.recordSize;
         const QString counted = QStringLiteral("%1 %2").arg(records).arg(recordWord(entry.relativePath));
-        if (rest == 0)
-            add(QStringLiteral("  %1: %2, archivio integro.").arg(entry.relativePath, counted));
-        else
+        if (rest != 0) {
             problem(QStringLiteral("  %1: %2%3 e %4 byte di una scheda incompleta.")
                         .arg(entry.relativePath, kWarning, counted)
                         .arg(rest));
+            return;
+        }
+        if (DataFiles::isNoteStates(entry.relativePath) && !checkStates(entry.relativePath, counted))
+            return;
+        add(QStringLiteral("  %1: %2, archivio integro.").arg(entry.relativePath, counted));
+    }
+
+    // A state record that cannot be read counts the note as received: the copy is whole, but says so.
+    bool checkStates(const QString& relativePath, const QString& counted)
+    {
+        const std::optional<QList<qint64>> damaged = damagedStates(m_dir.filePath(relativePath));
+        if (!damaged) {
+            problem(QStringLiteral("  %1: %2il file non si pu\u00F2 leggere.").arg(relativePath, kWarning));
+            return false;
+        }
+        if (damaged->isEmpty())
+            return true;
+        problem(QStringLiteral("  %1: %2%3, non leggibili quelli in posizione %4.")
+                    .arg(relativePath, kWarning, counted, positionList(*damaged)));
+        return false;
     }
 
     void checkSettings()

@@ -1,6 +1,7 @@
 #include "core/backup/datafiles.h"
 
 #include "core/backup/filecopy.h"
+#include "core/notes/notestatefile.h"
 #include "core/store/records.h"
 
 #include <QDir>
@@ -20,6 +21,13 @@ bool isNoteArchive(const QString& fileName)
     return yearArchive.match(fileName).hasMatch();
 }
 
+// The note states kept beside a year's archive.
+bool isNoteStateFile(const QString& fileName)
+{
+    static const QRegularExpression yearStates(QStringLiteral("^[0-9]{4}\\.sta$"));
+    return yearStates.match(fileName).hasMatch();
+}
+
 } // namespace
 
 namespace DataFiles {
@@ -30,7 +38,14 @@ int recordSizeOf(const QString& fileName)
         return TRecCliente::Size;
     if (fileName == QLatin1String("Magazzino.pro"))
         return TRecServizio::Size;
+    if (isNoteStateFile(fileName))
+        return TRecStatoNota::Size;
     return isNoteArchive(fileName) ? TRecRicevuta::Size : 0;
+}
+
+bool isNoteStates(const QString& fileName)
+{
+    return isNoteStateFile(fileName);
 }
 
 bool isWholeDataFile(const QString& relativePath)
@@ -43,8 +58,9 @@ QList<Entry> list(const QString& programFolder, QStringList* unreadable)
 {
     const QDir folder(programFolder);
     QList<Entry> entries;
-    for (const QString& name : folder.entryList({QStringLiteral("*.ric")}, QDir::Files, QDir::Name)) {
-        if (isNoteArchive(name))
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.ric"), QStringLiteral("*.sta")}, QDir::Files, QDir::Name)) {
+        if (isNoteArchive(name) || isNoteStateFile(name))
             entries.append({name, recordSizeOf(name)});
     }
     for (const QString& name : kSingleFiles) {

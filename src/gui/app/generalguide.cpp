@@ -1,6 +1,7 @@
 #include "gui/app/generalguide.h"
 
 #include "gui/customers/frmclienti.h"
+#include "gui/notes/counterguide.h"
 #include "gui/notes/notesguide.h"
 #include "gui/pricelist/pricelistguide.h"
 #include "gui/reports/incomeguides.h"
@@ -50,6 +51,7 @@ GeneralGuide generalGuide()
         QStringLiteral("Uno sguardo a Brisella."),
         {kOpening},
         {NotesGuide::section(),
+         CounterGuide::section(),
          IncomeGuides::statisticsSection(),
          IncomeGuides::summarySection(),
          {TfrmClienti::guideTitle(), TfrmClienti::guideParagraphs()},

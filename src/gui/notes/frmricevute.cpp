@@ -115,6 +115,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : ApplicationScreen(parent)
     setUpKeyboard();
     setUpCommandKeys();
     setUpHints();
+    setUpCounter();
     updateReportCommands();
 }
 
@@ -289,6 +290,7 @@ void TfrmRicevute::showNote(qint64 position, const QByteArray& record)
 {
     showRecord(record);
     lblPosizione->setText(QString::number(position));
+    showState(position);
 }
 
 void TfrmRicevute::showFoundNote(const NoteLookup::Outcome& found)
@@ -336,6 +338,7 @@ NoteSheetData TfrmRicevute::sheetData() const
 void TfrmRicevute::showRecord(const QByteArray& bytes)
 {
     const TRecRicevuta record(bytes);
+    m_importedCustomer = 0;
     for (int field = 0; field < m_fieldControls.size(); ++field)
         m_fieldControls[field]->setText(record.text(field));
     txtTotale->setText(record.text(TRecRicevuta::Totale));
@@ -401,6 +404,8 @@ void TfrmRicevute::clearNote()
         line->clear();
     txtTotale->setText(kStaleTotal);
     lblPosizione->clear();
+    lblStato->clear();
+    m_importedCustomer = 0;
     chkDaSaldare->setChecked(false);
 }
 
@@ -430,9 +435,11 @@ void TfrmRicevute::duplicateNote()
         Messages::warning(this, kDuplicateRefused);
         return;
     }
+    keepCustomerLinkForCopy(m_browser->position());
     txtNumRic->clear();
     txtData->setText(NoteRules::dateText(Clock::today()));
     lblPosizione->clear();
+    lblStato->clear();
     if (m_browser->count() < 0)
         return;
     txtNumRic->setFocus(Qt::OtherFocusReason);
@@ -441,6 +448,11 @@ void TfrmRicevute::duplicateNote()
 
 void TfrmRicevute::saveNote()
 {
+    storeNote(true);
+}
+
+bool TfrmRicevute::storeNote(bool confirm)
+{
     settleFocusedField();
     btnFocus->setFocus(Qt::OtherFocusReason);
     const auto missing =
@@ -448,10 +460,13 @@ void TfrmRicevute::saveNote()
     if (missing) {
         Messages::warning(this, missing->warning);
         fieldControl(missing->field)->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     computeTotal();
-    m_browser->save();
+    if (!m_browser->save(confirm ? CardBrowser::Confirmation::Shown : CardBrowser::Confirmation::Quiet))
+        return false;
+    storeCustomerLink(m_browser->position());
+    return true;
 }
 
 // ---- Amounts and the price list ----------------------------------------------------------------------------
@@ -533,6 +548,8 @@ void TfrmRicevute::importCustomer()
     const std::array<QString, kCustomerLines> lines = CustomerLines::noteLines(TRecCliente(chosen->bytes));
     for (size_t i = 0; i < lines.size(); ++i)
         customerLines()[i]->setText(lines[i]);
+    m_importedCustomer = chosen->position;
+    m_importedName = TRecCliente(chosen->bytes).text(TRecCliente::Cliente);
 }
 
 void TfrmRicevute::print()

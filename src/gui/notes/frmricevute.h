@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/notes/notelookup.h"
+#include "core/notes/customernotice.h"
+#include "core/notes/notestate.h"
 #include "core/report/notesheet.h"
 #include "gui/notes/frmcalendario.h"
 #include "gui/notes/frmricevute_form.h"
@@ -63,6 +65,10 @@ public slots:
     void newNote();
     void duplicateNote();
     void saveNote();
+    // The counter: mark the note ready (telling the customer), collected, or list the ready notes.
+    void markReady();
+    void markCollected();
+    void openReadyList();
     void computeTotal();
     void addSelectedItem();
     // txtVaiA + Enter: the note of that number or barcode.
@@ -90,6 +96,25 @@ private:
     void importCustomer();
     void print();
     void preview();
+    // The save with its checks; `confirm` false leaves out the confirmation (the caller shows the outcome).
+    bool storeNote(bool confirm);
+
+    // The counter (frmricevute_counter.cpp).
+    void setUpCounter();
+    void showState(qint64 position);
+    // The state of the note at `position`, also shown on lblStato; nothing when it cannot be read.
+    std::optional<NoteState> readState(qint64 position);
+    // The state of the note on screen when it may change: nothing, after saying why, for an unsaved note or a
+    // state that cannot be read.
+    std::optional<NoteState> stateToChange(qint64 position);
+    // Stores `change` of the note's current state and shows the result.
+    void changeState(qint64 position, const std::function<NoteState(const NoteState&)>& change);
+    // After a save: the note keeps the link to the customer card its lines were imported from.
+    void storeCustomerLink(qint64 position);
+    // Duplicate: the copy keeps the customer lines of the note at `position`, and so its link to the card.
+    void keepCustomerLinkForCopy(qint64 position);
+    CustomerNotice::Contacts noticeContacts(const NoteState& state) const;
+    CustomerNotice::NoteFacts noticeFacts() const;
 
     // Record <-> controls.
     QLineEdit* fieldControl(int field) const;
@@ -97,6 +122,10 @@ private:
     QByteArray buildRecord() const;
 
     QList<QLineEdit*> m_fieldControls; // by TRecRicevuta field, NumRic to Importo14
+    // The customer card the customer lines were last imported from (position 0: none), kept with the note
+    // when it is saved while its first line still names that customer.
+    qint64 m_importedCustomer = 0;
+    QString m_importedName;
     CardBrowser* m_browser = nullptr;
     StatusHints* m_hints = nullptr;
     SummaryListModel* m_priceItems = nullptr;

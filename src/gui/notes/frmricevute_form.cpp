@@ -144,6 +144,12 @@ QWidget* TfrmRicevuteForm::buildToolbar(QWidget* screen)
                                    QStringLiteral("Scaduti"), bar, kToolbarIcon);
     cmdDaSaldare = new PictureButton(QStringLiteral("cmdDaSaldare"), QStringLiteral(":/notes/pictures/coin.svg"),
                                      QStringLiteral("Da saldare"), bar, kToolbarIcon);
+    auto counter = [bar](const QString& name, const QString& picture, const QString& text) {
+        return new PictureButton(name, QStringLiteral(":/notes/pictures/%1.svg").arg(picture), text, bar, kToolbarIcon);
+    };
+    cmdPronta = counter(QStringLiteral("cmdPronta"), QStringLiteral("ready"), QStringLiteral("Pronta"));
+    cmdRitirata = counter(QStringLiteral("cmdRitirata"), QStringLiteral("collected"), QStringLiteral("Ritirata"));
+    cmdPronte = counter(QStringLiteral("cmdPronte"), QStringLiteral("readylist"), QStringLiteral("Pronte"));
     cmdGuida = command(QStringLiteral("cmdGuida"), QStringLiteral("guide"), QStringLiteral("Guida"));
     cmdEsci = command(QStringLiteral("cmdEsci"), QStringLiteral("exit"), QStringLiteral("Esci"));
 
@@ -179,6 +185,9 @@ QWidget* TfrmRicevuteForm::buildToolbar(QWidget* screen)
         reports->addWidget(w);
     }
     row->addWidget(reportCommands);
+    row->addWidget(separator(bar));
+    for (QWidget* w : {cmdPronta, cmdRitirata, cmdPronte})
+        row->addWidget(w);
     row->addStretch();
     txtVaiA = new QLineEdit(bar);
     txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
@@ -266,12 +275,16 @@ QWidget* TfrmRicevuteForm::buildHeading(QWidget* sheet)
         new PictureButton(QStringLiteral("impData"), QStringLiteral(":/notes/pictures/today.svg"), QString(), box, 22);
     chkDaSaldare = new QCheckBox(QStringLiteral("Saldato"), box);
     chkDaSaldare->setObjectName(QStringLiteral("chkDaSaldare"));
+    lblStato = new QLabel(box);
+    lblStato->setObjectName(QStringLiteral("lblStato"));
+    lblStato->setProperty("role", QStringLiteral("noteState"));
+    lblStato->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* title = new QLabel(QStringLiteral("Nota di tintoria n."), box);
     title->setObjectName(QStringLiteral("titNumRic"));
     title->setProperty("role", QStringLiteral("title"));
 
-    auto* row = new QHBoxLayout(box);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(title);
@@ -283,6 +296,13 @@ QWidget* TfrmRicevuteForm::buildHeading(QWidget* sheet)
     row->addWidget(impData);
     row->addStretch();
     row->addWidget(chkDaSaldare);
+    // The state line sits right under the paid box: a state with its notice is longer than the room
+    // the heading has to spare on a small screen.
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(row);
+    layout->addWidget(lblStato);
     return box;
 }
 

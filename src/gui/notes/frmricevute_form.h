@@ -71,6 +71,8 @@ struct TfrmRicevuteForm
     QLineEdit* txtImporto14 = nullptr;
     QLabel* txtTotale = nullptr;
     QCheckBox* chkDaSaldare = nullptr;
+    // The note's state at the counter, beside "Saldato"; empty for a new note.
+    QLabel* lblStato = nullptr;
 
     // Screen state.
     QLabel* lblPosizione = nullptr;
@@ -94,6 +96,9 @@ struct TfrmRicevuteForm
     PictureButton* cmdEsporta = nullptr;
     PictureButton* cmdScaduti = nullptr;
     PictureButton* cmdDaSaldare = nullptr;
+    PictureButton* cmdPronta = nullptr;
+    PictureButton* cmdRitirata = nullptr;
+    PictureButton* cmdPronte = nullptr;
     PictureButton* cmdGuida = nullptr;
     PictureButton* cmdEsci = nullptr;
     PictureButton* impCliente = nullptr;

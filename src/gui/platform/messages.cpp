@@ -2,6 +2,7 @@
 
 #include "gui/platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +15,12 @@ namespace {
 Messages::Responder& responder()
 {
     static Messages::Responder instance;
+    return instance;
+}
+
+Messages::ChoiceResponder& choiceResponder()
+{
+    static Messages::ChoiceResponder instance;
     return instance;
 }
 
@@ -35,6 +42,7 @@ QMessageBox::Icon iconFor(Messages::Kind kind)
     case Messages::Kind::Error:
         return QMessageBox::Critical;
     case Messages::Kind::Question:
+    case Messages::Kind::Choice:
         return QMessageBox::Question;
     case Messages::Kind::Plain:
         return QMessageBox::NoIcon;
@@ -138,9 +146,37 @@ void notice(QWidget* parent, Kind kind, const QString& text)
     show(parent, kind, text);
 }
 
+Answer choice(QWidget* parent, const QString& text)
+{
+    if (choiceResponder())
+        return choiceResponder()(text);
+    if (responder())
+        return responder()(Kind::Choice, text) ? Answer::Yes : Answer::No;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Brisella"), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00EC"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void setResponder(Responder newResponder)
 {
     responder() = std::move(newResponder);
+}
+
+void setChoiceResponder(ChoiceResponder newResponder)
+{
+    choiceResponder() = std::move(newResponder);
 }
 
 } // namespace Messages

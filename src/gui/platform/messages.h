@@ -10,7 +10,7 @@ class QWidget;
 // boxes only fold their CR LF pairs into line breaks for display.
 namespace Messages {
 
-enum class Kind { Information, Warning, Error, Question, Plain };
+enum class Kind { Information, Warning, Error, Question, Plain, Choice };
 
 // Notices with OK and Cancel; the answer is ignored.
 void information(QWidget* parent, const QString& text);
@@ -20,6 +20,9 @@ void error(QWidget* parent, const QString& text);
 void plain(QWidget* parent, const QString& text);
 // Yes and No; true for Yes.
 bool question(QWidget* parent, const QString& text);
+// A question with the buttons "Sì", "No" and "Annulla" (Escape answers Annulla).
+enum class Answer { Yes, No, Cancel };
+Answer choice(QWidget* parent, const QString& text);
 // A notice of the given kind, for callers that choose the kind at run time.
 void notice(QWidget* parent, Kind kind, const QString& text);
 // A notice about what a window shows, given once the window is on screen (a window being shown is first
@@ -30,5 +33,9 @@ void noticeOnceShown(QWidget* window, Kind kind, const QString& text);
 // questions (its result is ignored for notices).
 using Responder = std::function<bool(Kind kind, const QString& text)>;
 void setResponder(Responder responder);
+// Answers the three-way questions while set; without it they go to the responder as Kind::Choice, and
+// its true and false answer Yes and No.
+using ChoiceResponder = std::function<Answer(const QString& text)>;
+void setChoiceResponder(ChoiceResponder responder);
 
 } // namespace Messages

@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -67,11 +70,31 @@ void reportNoProgram(const QString& url)
     Messages::warning(messageParent(), TMisc::noProgramMessage(url));
 }
 
+// Tells the caller once whether the target was handed over.
+class Outcome
+{
+public:
+    explicit Outcome(std::function<void(bool)> done) : m_done(std::move(done)) {}
+    void operator()(bool opened)
+    {
+        if (!m_done)
+            return;
+        const auto done = std::move(m_done);
+        m_done = nullptr;
+        done(opened);
+    }
+
+private:
+    std::function<void(bool)> m_done;
+};
+
 // Runs the launcher and waits for its answer without holding up the window. A launcher still running
-// when the program ends is left running with what it opened.
-void launch(const QString& program, const QUrl& target)
+// when the program ends is left running with what it opened; one still running after the prompt-failure
+// time counts as having opened the target (it runs the program it chose, which may take its time).
+void launch(const QString& program, const QUrl& target, std::function<void(bool)> done)
 {
     const QString url = target.toString(QUrl::FullyEncoded);
+    auto outcome = std::make_shared<Outcome>(std::move(done));
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments({target.isLocalFile() ? target.toLocalFile() : url});
@@ -80,20 +103,27 @@ void launch(const QString& program, const QUrl& target)
     process->setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, target, url](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        process->deleteLater();
-        if (!QDesktopServices::openUrl(target))
-            reportNoProgram(url);
-    });
-    QObject::connect(
-        process, &QProcess::finished, process, [process, url, clock](int exitCode, QProcess::ExitStatus status) {
-            process->deleteLater();
-            const bool prompt = clock.elapsed() < kPromptFailureMs;
-            if (status == QProcess::NormalExit && (exitCode == kNoMethod || (exitCode == kMethodFailed && prompt)))
-                reportNoProgram(url);
-        });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, target, url, outcome](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         const bool opened = QDesktopServices::openUrl(target);
+                         if (!opened)
+                             reportNoProgram(url);
+                         (*outcome)(opened);
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, url, clock, outcome](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         const bool prompt = clock.elapsed() < kPromptFailureMs;
+                         const bool failed = status == QProcess::NormalExit &&
+                                             (exitCode == kNoMethod || (exitCode == kMethodFailed && prompt));
+                         if (failed)
+                             reportNoProgram(url);
+                         (*outcome)(!failed);
+                     });
+    QTimer::singleShot(int(kPromptFailureMs), process, [outcome] { (*outcome)(true); });
     process->start();
 }
 
@@ -126,6 +156,10 @@ QString noProgramMessage(const QString& url)
         return QStringLiteral("Attenzione: nel sistema non è installato nessun programma di posta elettronica in "
                               "grado di scrivere il messaggio.\n\r\n\rIndirizzo: ") +
                target.path(QUrl::FullyDecoded);
+    if (target.scheme().compare(QStringLiteral("sms"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di inviare il "
+                              "messaggio SMS.\n\r\n\rNumero: ") +
+               target.path(QUrl::FullyDecoded);
     return QStringLiteral("Attenzione: nel sistema non è installato nessun programma in grado di aprire "
                           "l'indirizzo web.\n\r\n\r") +
            target.toString(QUrl::FullyDecoded);
@@ -139,21 +173,35 @@ QString missingFileMessage(const QString& url)
 
 void Open(const QString& sCommand)
 {
+    Open(sCommand, nullptr);
+}
+
+void Open(const QString& sCommand, std::function<void(bool opened)> done)
+{
     const QString url = targetUrl(sCommand);
     if (openHandler()) {
         openHandler()(url);
+        if (done)
+            done(true);
         return;
     }
     const QUrl target(url, QUrl::StrictMode);
     if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())) {
         Messages::warning(messageParent(), missingFileMessage(url));
+        if (done)
+            done(false);
         return;
     }
     const QString launcher = launcherProgram();
-    if (!launcher.isEmpty())
-        launch(launcher, target);
-    else if (!QDesktopServices::openUrl(target))
+    if (!launcher.isEmpty()) {
+        launch(launcher, target, std::move(done));
+        return;
+    }
+    const bool opened = QDesktopServices::openUrl(target);
+    if (!opened)
         reportNoProgram(url);
+    if (done)
+        done(opened);
 }
 
 void setOpenHandler(std::function<void(const QString&)> handler)

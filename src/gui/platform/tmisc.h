@@ -12,6 +12,10 @@ namespace TMisc {
 // that is not there, or a target that no program of the machine can open, is reported in a message
 // (for the launcher's answer, once it has given it).
 void Open(const QString& sCommand);
+// The same, then tells `done` whether the target was handed over: false once a failure has been reported
+// to the user, true when the desktop took it (its launcher ended well, or was still at work after a few
+// seconds: it may be running the program it chose). `done` runs once, maybe after Open has returned.
+void Open(const QString& sCommand, std::function<void(bool opened)> done);
 
 // The URL that Open hands to the desktop for sCommand.
 QString targetUrl(const QString& sCommand);

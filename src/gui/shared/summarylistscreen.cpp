@@ -81,7 +81,7 @@ SummaryListSpec sortedListSpec(const QString& objectName, const QString& caption
 SummaryListScreen::SummaryListScreen(const SummaryListSpec& setup, QWidget* parent)
     : SharedDialog(setup.objectName, setup.caption, parent), m_spec(setup)
 {
-    Q_ASSERT(m_spec.record && (m_spec.layout || m_spec.line));
+    Q_ASSERT(m_spec.record && (m_spec.layout || m_spec.line || m_spec.placedLines));
     // The user may size the window; the grip shows that it can be done.
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
     setSizeGripEnabled(true);
@@ -198,9 +198,11 @@ QWidget* SummaryListScreen::buildListPanel()
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
-    if (!m_spec.criteria.isEmpty()) {
+    if (!m_spec.criteria.isEmpty() || m_spec.countLine) {
         lblTrovate =
-            label(QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
+            label(QStringLiteral("lblTrovate"),
+                  m_spec.countLine ? m_spec.countLine(0) : QStringLiteral("Il presente elenco contiene 0 schede."),
+                  panContainer);
         buttons->addWidget(lblTrovate, 1);
     } else if (m_spec.totalLine) {
         m_totals = label(QStringLiteral("lblTotali"), QString(), panContainer);
@@ -294,9 +296,33 @@ void SummaryListScreen::showStatus(const QString& progress)
     m_status->setVisible(!text.isEmpty());
 }
 
+void SummaryListScreen::fillPlacedLines()
+{
+    PlacedLines placed;
+    bool failed = false;
+    try {
+        placed = m_spec.placedLines(this);
+    } catch (const ArchiveError&) {
+        failed = true;
+    }
+    Q_ASSERT(placed.lines.size() == placed.positions.size());
+    FilledList filling{ListRows(LineOrder::File), {}, 0};
+    for (qsizetype i = 0; i < placed.lines.size(); ++i)
+        filling.rows.appendLine(placed.positions.at(i), placed.lines.at(i));
+    showRows(filling);
+    if (lblTrovate && m_spec.countLine)
+        lblTrovate->setText(m_spec.countLine(placed.lines.size()));
+    if (failed)
+        Messages::plain(this, kArchiveFailureMessage);
+}
+
 void SummaryListScreen::fill()
 {
     m_panel->clear();
+    if (m_spec.placedLines) {
+        fillPlacedLines();
+        return;
+    }
     // A list that misses records never looks complete: an archive that cannot be read, or the records
     // the selection could not read, are told in one message; a reading stopped by the user says so
     // under the list.

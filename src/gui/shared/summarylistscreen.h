@@ -29,6 +29,14 @@ struct SearchCriterion
     int field;
 };
 
+// Lines that are not built from one archive record alone (the ready list joins the note states to the
+// notes): the lines in display order, each with the position of the archive record it stands for.
+struct PlacedLines
+{
+    QStringList lines;
+    QList<qint64> positions;
+};
+
 // What makes one list screen: its window, its archive, which records it lists and how their lines
 // read. A screen with criteria first shows the search panel; one without fills itself when shown.
 struct SummaryListSpec
@@ -57,6 +65,13 @@ struct SummaryListSpec
     // and their sum.
     std::function<std::optional<double>(const char* record)> amount;
     std::function<QString(qsizetype lines, long double sum)> totalLine;
+    // Lists without criteria whose lines join more than the archive's records: in place of `line`, `rule`
+    // and `selection`, builds the lines with their records' positions (it may tell the user of what it
+    // met on the way, over the screen it is given, and throws ArchiveError when it cannot read); a
+    // double-click hands over the archive record at the chosen line's position.
+    std::function<PlacedLines(QWidget* screen)> placedLines;
+    // When set, the list shows a count line lblTrovate with this text for its number of lines.
+    std::function<QString(qsizetype lines)> countLine;
 };
 
 // A sorted list of the records of `archivePath`, one line per record built by `line`, lines `itemWidth`
@@ -142,6 +157,7 @@ private:
     // Reads the archive into rows, showing the progress of a long reading in the status line.
     FilledList readRows(const RecordSelection& select);
     void showRows(FilledList& filling);
+    void fillPlacedLines();
     // The status line: a long operation's progress, or else the notice that the list is incomplete.
     void showStatus(const QString& progress);
     void setProgramSize(const QSize& size);

@@ -41,6 +41,7 @@ void CardBrowser::read(TArchivio& archive, qint64 position)
     archive.Close();
     m_binding.showRecord(record);
     m_lblPosizione->setText(QString::number(position));
+    emit recordPlaced(position);
 }
 
 void CardBrowser::browse(Move move)
@@ -92,7 +93,7 @@ qint64 CardBrowser::count()
     }
 }
 
-bool CardBrowser::save()
+bool CardBrowser::save(Confirmation confirmation)
 {
     const QByteArray record = m_binding.buildRecord();
     const qint64 current = position();
@@ -111,6 +112,7 @@ bool CardBrowser::save()
         // The record is in the file though not surely on the disk: the card points at it, so that
         // saving again overwrites it rather than adding it a second time.
         m_lblPosizione->setText(QString::number(written.position()));
+        emit recordPlaced(written.position());
         Messages::notice(m_screen, m_binding.saveFailureKind, kArchiveFailureMessage);
         return false;
     } catch (const ArchiveError&) {
@@ -118,6 +120,8 @@ bool CardBrowser::save()
         return false;
     }
     m_lblPosizione->setText(QString::number(stored));
-    Messages::information(m_screen, current > 0 ? kRecordSavedMessage : kRecordInsertedMessage);
+    emit recordPlaced(stored);
+    if (confirmation == Confirmation::Shown)
+        Messages::information(m_screen, current > 0 ? kRecordSavedMessage : kRecordInsertedMessage);
     return true;
 }

@@ -34,16 +34,22 @@ public:
     void next();
     void last();
 
-    // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms.
-    // Returns false (after the archive failure message, a warning unless the binding says otherwise)
-    // when the save failed; a record written but not synced leaves lblPosizione on it.
-    bool save();
+    // Rewrites the record at lblPosizione, or appends a new one when it is empty, then confirms (unless
+    // the caller shows what happened its own way). Returns false (after the archive failure message, a
+    // warning unless the binding says otherwise) when the save failed; a record written but not synced
+    // leaves lblPosizione on it.
+    enum class Confirmation { Shown, Quiet };
+    bool save(Confirmation confirmation = Confirmation::Shown);
 
     // The record count, or -1 after showing the archive failure message as an error.
     qint64 count();
 
     // 0 when lblPosizione is empty.
     qint64 position() const;
+
+signals:
+    // A record was put on the card, or the card's record was stored, at `position`.
+    void recordPlaced(qint64 position);
 
 private:
     enum class Move { First, Previous, Next, Last };

@@ -1,6 +1,7 @@
 #include "backupfixture.h"
 
 #include "core/backup/copycheck.h"
+#include "core/notes/notestatefile.h"
 
 class TestCopyCheck : public QObject
 {
@@ -14,6 +15,7 @@ private slots:
     void damageSharedByLinkedDaysIsFoundInEach();
     void folderOfCopiesChecksEachDay();
     void missingFolderAndEmptyFolder();
+    void noteStatesAreCopiedAndChecked();
 };
 
 void TestCopyCheck::soundCopyIsReportedInFull()
@@ -141,6 +143,29 @@ void TestCopyCheck::missingFolderAndEmptyFolder()
     QCOMPARE(empty.problems, 1);
     QCOMPARE(empty.lines,
              QStringList{"Nella cartella " + f.file("").chopped(1) + " non c'\u00E8 nessuna copia di sicurezza."});
+}
+
+// The note states beside a year's archive go into the copy, and a state record that cannot be read is named.
+void TestCopyCheck::noteStatesAreCopiedAndChecked()
+{
+    BackupFixture f;
+    f.writeShopFiles();
+    const QByteArray ready =
+        NoteStateFile::encode(NoteState().markedReady(QDateTime(f.day, QTime(10, 0)), NoticeChannel::Sms));
+    f.writeSettled("2026.sta", ready + QByteArray(256, '\0') + ready);
+    const QString sound = f.copyOn(f.day).folder;
+    QCOMPARE(BackupFixture::contents(sound + "/2026.sta"), f.read("2026.sta"));
+    CopyCheck::Report report = CopyCheck::check(sound);
+    QCOMPARE(report.problems, 0);
+    QCOMPARE(report.lines.mid(1, 2), (QStringList{"  2026.ric: 3 note, archivio integro.",
+                                                  "  2026.sta: 3 stati delle note, archivio integro."}));
+
+    f.writeSettled("2026.sta", ready + QByteArray(256, char(0xEE)) + ready + QByteArray(256, 'x'));
+    report = CopyCheck::check(f.copyOn(f.day.addDays(1)).folder);
+    QCOMPARE(report.problems, 1);
+    QVERIFY2(
+        report.lines.contains("  2026.sta: ATTENZIONE, 4 stati delle note, non leggibili quelli in posizione 2 e 4."),
+        qPrintable(report.lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCopyCheck)

@@ -80,6 +80,7 @@ void TestDailyCopy::archivesAreCopiedAsWholeRecords_data()
     QTest::newRow("customers, partial record") << "Contatti.pro" << 3482 << 2 << 3481;
     QTest::newRow("price list, partial record") << "Magazzino.pro" << 3366 << 5 << 1;
     QTest::newRow("notes, whole") << "1999.ric" << 2244 << 2 << 0;
+    QTest::newRow("note states, partial record") << "2026.sta" << 256 << 4 << 100;
     QTest::newRow("only a partial record") << "Contatti.pro" << 3482 << 0 << 17;
 }
 

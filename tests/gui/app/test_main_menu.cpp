@@ -8,6 +8,7 @@
 #include "gui/app/startup.h"
 #include "gui/app/vendor.h"
 #include "gui/customers/frmclienti.h"
+#include "gui/notes/counterguide.h"
 #include "gui/notes/frmmenuricevute.h"
 #include "gui/notes/notesguide.h"
 #include "gui/platform/dialogs.h"
@@ -269,6 +270,7 @@ void TestMainMenu::generalGuideHasEveryApplicationsSection()
     QCOMPARE(title, QString("Uno sguardo a Brisella."));
     const QStringList paragraphs = text.split("\r\n\r\n");
     const QList<GuideSection> sections = {NotesGuide::section(),
+                                          CounterGuide::section(),
                                           IncomeGuides::statisticsSection(),
                                           IncomeGuides::summarySection(),
                                           {TfrmClienti::guideTitle(), TfrmClienti::guideParagraphs()},

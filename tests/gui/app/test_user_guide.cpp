@@ -48,8 +48,9 @@ void TestUserGuide::documentHasContentsAndBookmarks()
     QVERIFY(QProcess::execute(QStringLiteral(BRISELLA_USER_GUIDE_TOOL), {pdf}) == 0);
 
     const QStringList headings = expectedHeadings();
-    QCOMPARE(headings.size(), 7);
+    QCOMPARE(headings.size(), 8);
     QCOMPARE(headings[1], QString("Applicazione Emissione note di tintoria"));
+    QCOMPARE(headings[2], QString("Il banco: note pronte, avvisi ai clienti e ritiri"));
 
     // The bookmarks, in order, each with its page.
     const QString xml = output("pdftohtml", {"-xml", "-i", "-q", "-stdout", pdf});

@@ -8,6 +8,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // A launcher that notes what it was given, then answers with `exitCode`.
@@ -121,7 +123,8 @@ void TestTMisc::launcherAnswerDecidesTheMessage_data()
     QTest::newRow("any other answer") << 1 << false;
 }
 
-// The launcher gets the local path; only its answers for "nothing can open this" become a message.
+// The launcher gets the local path; only its answers for "nothing can open this" become a message, and tell
+// the caller that nothing was opened.
 void TestTMisc::launcherAnswerDecidesTheMessage()
 {
     QFETCH(int, exitCode);
@@ -132,8 +135,11 @@ void TestTMisc::launcherAnswerDecidesTheMessage()
     const QString document = dir.filePath("Contatto con spazi.pdf");
     QFile(document).open(QIODevice::WriteOnly);
     TMisc::setLauncher(writeLauncher(dir, exitCode));
-    TMisc::Open("\"" + document + "\"");
+    std::optional<bool> opened;
+    TMisc::Open("\"" + document + "\"", [&opened](bool done) { opened = done; });
     QTRY_VERIFY(QFile::exists(dir.filePath("given")));
+    QTRY_VERIFY(opened.has_value());
+    QCOMPARE(*opened, !reported);
     QFile given(dir.filePath("given"));
     QVERIFY(given.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(given.readAll()), document);
@@ -156,7 +162,9 @@ void TestTMisc::missingFileIsReportedWithoutLaunching()
     TestSeams messages;
     TMisc::setOpenHandler({});
     TMisc::setLauncher(writeLauncher(dir, 0));
-    TMisc::Open("\"" + dir.filePath("Guida.pdf") + "\"");
+    std::optional<bool> opened;
+    TMisc::Open("\"" + dir.filePath("Guida.pdf") + "\"", [&opened](bool done) { opened = done; });
+    QCOMPARE(opened, std::optional<bool>(false));
     QCOMPARE(messages.shown,
              (QList<Shown>{
                  {Messages::Kind::Warning, "Attenzione: il file indicato non esiste o non \u00E8 accessibile.\n\r\n\r" +
@@ -171,7 +179,9 @@ void TestTMisc::withoutLauncherTheDesktopServicesTry()
     TestSeams messages;
     TMisc::setOpenHandler({});
     TMisc::setLauncher("brisella-no-such-launcher");
-    TMisc::Open("https://www.quadrifogliomx.example/brisella");
+    std::optional<bool> opened;
+    TMisc::Open("https://www.quadrifogliomx.example/brisella", [&opened](bool done) { opened = done; });
+    QCOMPARE(opened, std::optional<bool>(false));
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown.first().text,
              "Attenzione: nel sistema non \u00E8 installato nessun programma in grado di aprire l'indirizzo "
@@ -189,6 +199,9 @@ void TestTMisc::messageNamesWhatCouldNotBeOpened_data()
     QTest::newRow("e-mail") << "\"mailto:info@quadrifogliomx.example?subject=Software Brisella\""
                             << "Attenzione: nel sistema non \u00E8 installato nessun programma di posta elettronica "
                                "in grado di scrivere il messaggio.\n\r\n\rIndirizzo: info@quadrifogliomx.example";
+    QTest::newRow("text message") << "sms:+393331234567?body=Capi%20pronti"
+                                  << "Attenzione: nel sistema non \u00E8 installato nessun programma in grado di "
+                                     "inviare il messaggio SMS.\n\r\n\rNumero: +393331234567";
     QTest::newRow("web") << "http://example.com/a b"
                          << "Attenzione: nel sistema non \u00E8 installato nessun programma in grado di aprire "
                             "l'indirizzo web.\n\r\n\rhttp://example.com/a b";
