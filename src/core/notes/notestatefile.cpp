@@ -174,11 +174,9 @@ void write(const QString& statePath, qint64 position, const NoteState& state)
         throw ArchiveError("no note position for its state: " + statePath.toStdString());
     TArchivio file(statePath, TRecStatoNota::Size);
     file.OpenOrCreate();
-    // Only locked appends make the file longer, and a record is rewritten only once the file reaches
+    // Only locked growth makes the file longer, and a record is rewritten only once the file reaches
     // it: a blank added by one copy can never land on a state just written by another.
-    const QByteArray blank(TRecStatoNota::Size, '\0');
-    while (file.Count() < position)
-        file.Append(blank);
+    file.GrowTo(position);
     file.WriteAt(position, encode(state));
     file.Close();
 }

@@ -85,6 +85,12 @@ qint64 TArchivio::Append(const QByteArray& record)
     return m_position;
 }
 
+void TArchivio::GrowTo(qint64 records)
+{
+    requireOpen();
+    m_file->growTo(records);
+}
+
 void TArchivio::requireRecordSize(const QByteArray& record) const
 {
     if (record.size() != m_recordSize)

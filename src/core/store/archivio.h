@@ -57,6 +57,9 @@ public:
     void WriteAt(qint64 position, const QByteArray& record);
     // Writes after the last whole record under an exclusive lock; returns the new record's position.
     qint64 Append(const QByteArray& record);
+    // Appends blank (all-zero) records under one exclusive lock until the file holds at least `records`,
+    // synced once; a file already that long is left alone. Position() does not move.
+    void GrowTo(qint64 records);
     void Close();
 
     // Position of the last record read or written, 0 before any.

@@ -76,6 +76,23 @@ qint64 LocalRecordFile::append(const QByteArray& record)
     return position;
 }
 
+void LocalRecordFile::growTo(qint64 records)
+{
+    WholeFileLock lock(m_file);
+    if (lock.refused())
+        fail("lock", m_path);
+    const qint64 present = count();
+    if (present >= records)
+        return;
+    // One run of zeros from the end of the last whole record: it also covers an incomplete last record.
+    const QByteArray blanks((records - present) * m_recordSize, '\0');
+    if (!m_file.writeAt(blanks.constData(), blanks.size(), present * m_recordSize))
+        fail("write", m_path);
+    if (!m_file.sync())
+        throw ArchiveSyncError("sync: " + m_path.toStdString() + ": " + PlatformFile::lastErrorText().toStdString(),
+                               records);
+}
+
 void LocalRecordFile::close()
 {
     if (m_file.isOpen() && !m_file.close())

@@ -13,6 +13,7 @@ public:
     QByteArray readAt(qint64 position) override;
     void writeAt(qint64 position, const QByteArray& record) override;
     qint64 append(const QByteArray& record) override;
+    void growTo(qint64 records) override;
     void close() override;
     void readAll(const std::function<void(qint64 position, const char* record)>& visit) override;
 

@@ -25,6 +25,9 @@ public:
     virtual void writeAt(qint64 position, const QByteArray& record) = 0;
     // Adds the record after the last whole one, serialised with every other copy; returns its position.
     virtual qint64 append(const QByteArray& record) = 0;
+    // Adds blank records after the last whole one, serialised with every other copy, until there are at
+    // least `records`; one write made durable at once.
+    virtual void growTo(qint64 records) = 0;
     virtual void close() = 0;
     // Hands every whole record to `visit` in position order, read in large blocks.
     virtual void readAll(const std::function<void(qint64 position, const char* record)>& visit) = 0;

@@ -27,6 +27,11 @@ qint64 ServerRecordFile::append(const QByteArray& record)
     return ServerStore::append(m_name, record);
 }
 
+void ServerRecordFile::growTo(qint64 records)
+{
+    ServerStore::growTo(m_name, records, m_recordSize);
+}
+
 void ServerRecordFile::readAll(const std::function<void(qint64, const char*)>& visit)
 {
     ServerStore::readAll(m_name, m_recordSize, visit);

@@ -237,6 +237,24 @@ qint64 append(const QString& name, const QByteArray& record)
     return position;
 }
 
+void growTo(const QString& name, qint64 records, int recordSize)
+{
+    CentralArchive::withConnection([&](PgConnection& connection) {
+        PgConnection::Transaction transaction(connection);
+        lockFile(connection, name);
+        requireFile(connection, name);
+        const qint64 present = countOn(connection, name);
+        if (present >= records)
+            return;
+        connection.exec("INSERT INTO brisella.records (file, position, data)"
+                        " SELECT $1, position, $2 FROM generate_series($3::bigint, $4::bigint) AS position",
+                        {Param::text(name), Param::bytes(QByteArray(recordSize, '\0')), Param::number(present + 1),
+                         Param::number(records)});
+        dropTail(connection, name);
+        transaction.commit();
+    });
+}
+
 void readAll(const QString& name, int recordSize, const std::function<void(qint64, const char*)>& visit)
 {
     const qint64 batch = std::max<qint64>(1, kBatchBytes / recordSize);

@@ -25,6 +25,9 @@ QByteArray readAt(const QString& name, qint64 position, int recordSize);
 void writeAt(const QString& name, qint64 position, const QByteArray& record);
 // Adds the record after the last one under the file's lock; returns its position.
 qint64 append(const QString& name, const QByteArray& record);
+// Adds blank (all-zero) records after the last one under the file's lock, in one transaction, until the
+// file holds at least `records`.
+void growTo(const QString& name, qint64 records, int recordSize);
 // Hands every record present when the call starts to `visit`, in position order, fetched in large batches.
 void readAll(const QString& name, int recordSize,
              const std::function<void(qint64 position, const char* record)>& visit);

@@ -57,6 +57,40 @@ private slots:
         QCOMPARE(folder.read("a.pro"), recordOf('a') + recordOf('c'));
     }
 
+    void growToAppendsBlanksAfterTheLastWholeRecord_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<qint64>("target");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray ab = recordOf('a') + recordOf('b');
+        const QByteArray blank = recordOf('\0');
+        QTest::newRow("empty file") << QByteArray() << qint64(3) << blank + blank + blank;
+        QTest::newRow("after existing records") << ab << qint64(4) << ab + blank + blank;
+        QTest::newRow("over an incomplete last record") << ab + QByteArray(5, 'x') << qint64(3) << ab + blank;
+        QTest::newRow("already that long") << ab << qint64(2) << ab;
+        QTest::newRow("smaller target") << ab + recordOf('c') << qint64(1) << ab + recordOf('c');
+    }
+
+    void growToAppendsBlanksAfterTheLastWholeRecord()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, target);
+        QFETCH(QByteArray, after);
+        TestFolder folder;
+        folder.write("a.sta", before, R);
+        TArchivio archive(folder.file("a.sta"), R);
+        archive.OpenOrCreate();
+        archive.GrowTo(target);
+        QCOMPARE(archive.Count(), after.size() / R);
+        archive.WriteAt(archive.Count() + 1, recordOf('n')); // positions stay dense after growth
+        archive.Close();
+        const QByteArray bytes = folder.read("a.sta");
+        QCOMPARE(bytes.size(), after.size() + R);
+        for (qint64 offset = 0; offset < after.size(); offset += R)
+            QCOMPARE(bytes.mid(offset, R), after.mid(offset, R));
+        QCOMPARE(bytes.mid(after.size()), recordOf('n'));
+    }
+
     void writeAtRewritesOnlyItsRecord()
     {
         TestFolder folder;
