@@ -2,6 +2,7 @@
 
 #include "core/lists/summaryline.h"
 #include "core/notes/notedate.h"
+#include "core/notes/notestatefile.h"
 #include "core/numbers/numbers.h"
 #include "core/store/archivio.h"
 #include "core/store/centralarchive.h"
@@ -103,6 +104,25 @@ QList<int> archiveYears()
     }
     std::sort(years.begin(), years.end(), std::greater<>());
     return years;
+}
+
+CounterSource noteStatesBeside()
+{
+    return [](const QString& archivePath) {
+        const QString statePath = NoteStateFile::pathBeside(archivePath);
+        QList<CounterEntry> entries;
+        try {
+            // Reading opens the file for writing too, which would leave an empty one behind.
+            if (TArchivio::Size(statePath) <= 0)
+                return entries;
+            NoteStateFile::forEach(statePath, [&](qint64, const NoteState& state) {
+                entries.append({state.customerPosition, NoteStates::describe(state)});
+            });
+        } catch (const ArchiveError&) {
+            entries.clear();
+        }
+        return entries;
+    };
 }
 
 bool sameCustomerName(const QString& cardName, const QString& firstCustomerLine)
