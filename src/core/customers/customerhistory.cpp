@@ -191,7 +191,7 @@ QString line(const Note& note)
     QString text = PadColumn(QString::number(note.year), 4) + QStringLiteral("  Nota n. ") + PadColumn(note.number, 8) +
                    QStringLiteral("  ") + PadColumn(note.issued, 10) + QStringLiteral("  ") +
                    PadColumn(note.service, 28) + QStringLiteral("  \u20AC ") + total + QStringLiteral("  ") +
-                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 12);
+                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 33);
     if (note.byName)
         text += QStringLiteral("  per nome");
     return text.trimmed();

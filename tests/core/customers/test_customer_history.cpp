@@ -201,7 +201,8 @@ void TestCustomerHistory::lineAndExportRow()
     note.byName = true;
     QCOMPARE(CustomerHistory::line(note),
              QStringLiteral("2026  Nota n. 125       03/01/2026  Giacca lavaggio a secco     "
-                            "  \u20AC     27,50  da saldare                per nome"));
+                            "  \u20AC     27,50  da saldare") +
+                 QString(37, QLatin1Char(' ')) + QStringLiteral("per nome"));
     QCOMPARE(CustomerHistory::exportValues(note),
              (QStringList{"2026", "125", "03/01/2026", "Giacca lavaggio a secco", "27,50", "No", "", "per nome"}));
     note.paid = true;
