@@ -2,6 +2,7 @@
 
 #include "core/lists/summaryline.h"
 #include "core/notes/notedate.h"
+#include "core/notes/notestatefile.h"
 #include "core/numbers/numbers.h"
 #include "core/store/archivio.h"
 #include "core/store/centralarchive.h"
@@ -105,6 +106,25 @@ QList<int> archiveYears()
     return years;
 }
 
+CounterSource noteStatesBeside()
+{
+    return [](const QString& archivePath) {
+        const QString statePath = NoteStateFile::pathBeside(archivePath);
+        QList<CounterEntry> entries;
+        try {
+            // Reading opens the file for writing too, which would leave an empty one behind.
+            if (TArchivio::Size(statePath) <= 0)
+                return entries;
+            NoteStateFile::forEach(statePath, [&](qint64, const NoteState& state) {
+                entries.append({state.customerPosition, NoteStates::describe(state)});
+            });
+        } catch (const ArchiveError&) {
+            entries.clear();
+        }
+        return entries;
+    };
+}
+
 bool sameCustomerName(const QString& cardName, const QString& firstCustomerLine)
 {
     const QByteArray name = storedName(firstCustomerLine);
@@ -171,7 +191,7 @@ QString line(const Note& note)
     QString text = PadColumn(QString::number(note.year), 4) + QStringLiteral("  Nota n. ") + PadColumn(note.number, 8) +
                    QStringLiteral("  ") + PadColumn(note.issued, 10) + QStringLiteral("  ") +
                    PadColumn(note.service, 28) + QStringLiteral("  \u20AC ") + total + QStringLiteral("  ") +
-                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 12);
+                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 33);
     if (note.byName)
         text += QStringLiteral("  per nome");
     return text.trimmed();

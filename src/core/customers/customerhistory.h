@@ -31,6 +31,11 @@ struct CounterEntry
 // archive, or empty, where it has recorded nothing. Without a source every note is found by name only.
 using CounterSource = std::function<QList<CounterEntry>(const QString& archivePath)>;
 
+// The counter's own source: the note states kept beside each archive (2026.sta beside 2026.ric), each
+// entry the card the note is linked to and the state as the note editor describes it. A missing side
+// file is not created and one that cannot be read records nothing.
+CounterSource noteStatesBeside();
+
 struct Note
 {
     int year = 0;

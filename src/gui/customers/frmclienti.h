@@ -44,7 +44,8 @@ public:
     CustomerSheet::CardTexts cardTexts() const;
 
     // The customer's history (cmdStorico) hands a double-clicked note to `opener` (start-up opens it in
-    // the note editor); `source` gives what the counter keeps beside the archives, where present.
+    // the note editor); `source` gives what the counter keeps beside the archives (by default the note
+    // states beside each archive).
     void setHistoryNoteOpener(TfrmStoricoCliente::NoteOpener opener) { m_historyNoteOpener = std::move(opener); }
     void setCounterSource(CustomerHistory::CounterSource source) { m_counterSource = std::move(source); }
 
@@ -79,5 +80,5 @@ private:
     StatusHints* m_hints;
     IdentifierChecks m_checks;
     TfrmStoricoCliente::NoteOpener m_historyNoteOpener;
-    CustomerHistory::CounterSource m_counterSource;
+    CustomerHistory::CounterSource m_counterSource = CustomerHistory::noteStatesBeside();
 };

@@ -1,9 +1,11 @@
 #include "core/customers/customerhistory.h"
+#include "core/notes/notestatefile.h"
 #include "core/store/records.h"
 
 #include "../notes/notearchive.h"
 #include "support/testfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -44,6 +46,7 @@ private slots:
     void everyYearNewestFirst();
     void onlyYearlyArchivesAreRead();
     void counterLinksJoinTheNotesFoundByName();
+    void noteStatesBesideTheArchive();
     void totals();
     void lineAndExportRow();
 };
@@ -135,6 +138,44 @@ void TestCustomerHistory::counterLinksJoinTheNotesFoundByName()
     QCOMPARE(CustomerHistory::read({QStringLiteral("Giulia Verdi"), 0}, counter).size(), 0);
 }
 
+void TestCustomerHistory::noteStatesBesideTheArchive()
+{
+    TestFolder folder;
+    writeNotes(folder.file("2026.ric"), {{"1", "02/01/2026", "3,00", "Anna Bianchi"},
+                                         {"2", "03/01/2026", "12,50", "Mario Rossi"},
+                                         {"3", "04/01/2026", "8,00", "Giulia Verdi"}});
+    writeNotes(folder.file("2025.ric"), {{"1", "02/01/2025", "4,00", "Mario Rossi"}});
+    // Note 1 was filled from card 7 when it was Anna's; Mario's own note 2 was collected; note 3 is
+    // another card's.
+    const QString states = folder.file("2026.sta");
+    const QDateTime ready(QDate(2026, 1, 5), QTime(10, 30));
+    NoteStateFile::write(
+        states, 1, NoteState().linkedTo(7, QStringLiteral("Anna Bianchi")).markedReady(ready, NoticeChannel::None));
+    NoteStateFile::write(states, 2,
+                         NoteState().markedReady(ready, NoticeChannel::Sms).markedCollected(ready.addDays(1)));
+    NoteStateFile::write(states, 3, NoteState().linkedTo(9, QStringLiteral("Giulia Verdi")));
+
+    const QList<Note> notes =
+        CustomerHistory::read({QStringLiteral("Mario Rossi"), 7}, CustomerHistory::noteStatesBeside());
+    QCOMPARE(keysOf(notes), (QStringList{"2026/2", "2026/1", "2025/1"}));
+    QVERIFY(notes[0].byName);
+    QCOMPARE(notes[0].state, QStringLiteral("Ritirata il 06/01/2026 alle 10:30"));
+    QVERIFY(!notes[1].byName);
+    QCOMPARE(notes[1].state, QStringLiteral("Pronta dal 05/01/2026 alle 10:30"));
+    // 2025 has no side file: its note is found by name, with no state, and no side file appears.
+    QVERIFY(notes[2].byName);
+    QCOMPARE(notes[2].state, QString());
+    QVERIFY(!QFile::exists(folder.file("2025.sta")));
+
+    // A side file that cannot be read records nothing: the notes are still found by name.
+    QVERIFY(QFile::remove(states));
+    QVERIFY(QDir().mkdir(states));
+    const QList<Note> unlinked =
+        CustomerHistory::read({QStringLiteral("Mario Rossi"), 7}, CustomerHistory::noteStatesBeside());
+    QCOMPARE(keysOf(unlinked), (QStringList{"2026/2", "2025/1"}));
+    QCOMPARE(unlinked[0].state, QString());
+}
+
 void TestCustomerHistory::totals()
 {
     TestFolder folder;
@@ -160,7 +201,8 @@ void TestCustomerHistory::lineAndExportRow()
     note.byName = true;
     QCOMPARE(CustomerHistory::line(note),
              QStringLiteral("2026  Nota n. 125       03/01/2026  Giacca lavaggio a secco     "
-                            "  \u20AC     27,50  da saldare                per nome"));
+                            "  \u20AC     27,50  da saldare") +
+                 QString(37, QLatin1Char(' ')) + QStringLiteral("per nome"));
     QCOMPARE(CustomerHistory::exportValues(note),
              (QStringList{"2026", "125", "03/01/2026", "Giacca lavaggio a secco", "27,50", "No", "", "per nome"}));
     note.paid = true;
