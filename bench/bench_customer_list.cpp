@@ -45,13 +45,7 @@ QByteArray generatedCustomer(QRandomGenerator& random, int number)
 
 ListSource customerList(const QString& path, const LineLayout& layout, RecordSelection select)
 {
-    ListSource source;
-    source.archivePath = path;
-    source.record = &TRecCliente::Layout();
-    source.layout = &layout;
-    source.order = LineOrder::Sorted;
-    source.select = std::move(select);
-    return source;
+    return {.archivePath = path, .record = &TRecCliente::Layout(), .layout = &layout, .order = LineOrder::Sorted, .select = std::move(select)};
 }
 
 } // namespace

@@ -34,13 +34,7 @@ namespace {
 
 ListSource noteList(const QString& path, const LineLayout& layout, LineOrder order, RecordSelection select)
 {
-    ListSource source;
-    source.archivePath = path;
-    source.record = &TRecRicevuta::Layout();
-    source.layout = &layout;
-    source.order = order;
-    source.select = std::move(select);
-    return source;
+    return {.archivePath = path, .record = &TRecRicevuta::Layout(), .layout = &layout, .order = order, .select = std::move(select)};
 }
 
 ListSource dueList(const QString& path, RecordSelection select)

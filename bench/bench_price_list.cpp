@@ -57,13 +57,7 @@ QByteArray generatedItem(QRandomGenerator& random, int number, int items)
 
 ListSource priceList(const QString& path, const LineLayout& layout, RecordSelection select)
 {
-    ListSource source;
-    source.archivePath = path;
-    source.record = &TRecServizio::Layout();
-    source.layout = &layout;
-    source.order = LineOrder::Sorted;
-    source.select = std::move(select);
-    return source;
+    return {.archivePath = path, .record = &TRecServizio::Layout(), .layout = &layout, .order = LineOrder::Sorted, .select = std::move(select)};
 }
 
 } // namespace
