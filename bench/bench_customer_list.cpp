@@ -45,7 +45,11 @@ QByteArray generatedCustomer(QRandomGenerator& random, int number)
 
 ListSource customerList(const QString& path, const LineLayout& layout, RecordSelection select)
 {
-    return {.archivePath = path, .record = &TRecCliente::Layout(), .layout = &layout, .order = LineOrder::Sorted, .select = std::move(select)};
+    return {.archivePath = path,
+            .record = &TRecCliente::Layout(),
+            .layout = &layout,
+            .order = LineOrder::Sorted,
+            .select = std::move(select)};
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 //   bench_note_reports [notes] [runs]
 
 #include "benchsupport.h"
-#include "generatednotes.h"
 #include "core/lists/criteria.h"
 #include "core/lists/listfilling.h"
 #include "core/notes/incomesummary.h"
@@ -20,6 +19,7 @@
 #include "core/notes/notelists.h"
 #include "core/store/archivio.h"
 #include "core/store/records.h"
+#include "generatednotes.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,7 +34,11 @@ namespace {
 
 ListSource noteList(const QString& path, const LineLayout& layout, LineOrder order, RecordSelection select)
 {
-    return {.archivePath = path, .record = &TRecRicevuta::Layout(), .layout = &layout, .order = order, .select = std::move(select)};
+    return {.archivePath = path,
+            .record = &TRecRicevuta::Layout(),
+            .layout = &layout,
+            .order = order,
+            .select = std::move(select)};
 }
 
 ListSource dueList(const QString& path, RecordSelection select)

@@ -57,7 +57,11 @@ QByteArray generatedItem(QRandomGenerator& random, int number, int items)
 
 ListSource priceList(const QString& path, const LineLayout& layout, RecordSelection select)
 {
-    return {.archivePath = path, .record = &TRecServizio::Layout(), .layout = &layout, .order = LineOrder::Sorted, .select = std::move(select)};
+    return {.archivePath = path,
+            .record = &TRecServizio::Layout(),
+            .layout = &layout,
+            .order = LineOrder::Sorted,
+            .select = std::move(select)};
 }
 
 } // namespace
