@@ -114,13 +114,15 @@ RecordLine lineOf(const LineLayout& layout)
 struct Search
 {
     const char* name;
-    RecordRule filter;
+    RecordSelection select;
+    ReadingHint hint;
 };
 
 struct SearchTimes
 {
     double wall = 1e300;
     double processor = 1e300;
+    double serverProcessor = 0; // the server's share of the best run's processor time
     qsizetype lines = 0;
 };
 
@@ -133,11 +135,20 @@ SearchTimes searchTimes(const QString& path, const Search& search, const Server*
         const double processorBefore = threadProcessorMs();
         QElapsedTimer timer;
         timer.start();
+        const RecordLine line = lineOf(NoteLists::searchLine());
+        QStringList lines;
+        readSelected(
+            path, TRecRicevuta::Size, search.select, [&](qint64, const char* record) { lines.append(line(record)); },
+            {}, search.hint);
         SummaryLines shown(LineOrder::File);
-        shown.assign(collectLines(path, TRecRicevuta::Size, search.filter, lineOf(NoteLists::searchLine())).lines);
+        shown.assign(lines);
         times.wall = std::min(times.wall, timer.nsecsElapsed() / 1e6);
-        times.processor = std::min(times.processor, threadProcessorMs() - processorBefore +
-                                                        (server ? server->processorMs() - serverBefore : 0));
+        const double serverMs = server ? server->processorMs() - serverBefore : 0;
+        const double processorMs = threadProcessorMs() - processorBefore + serverMs;
+        if (processorMs < times.processor) {
+            times.processor = processorMs;
+            times.serverProcessor = serverMs;
+        }
         times.lines = shown.size();
     }
     return times;
@@ -188,8 +199,10 @@ int main(int argc, char** argv)
 
     const CriteriaSearch ross(TRecRicevuta::Layout(), {{QStringLiteral("ross"), TRecRicevuta::CliRigo01}});
     const Search searches[] = {
-        {"note search, no criterion", nullptr},
-        {"note search, customer \"ross\"", [&ross](const char* record) { return ross.accepts(record); }},
+        {"note search, no criterion", nullptr, {}},
+        {"note search, customer \"ross\"",
+         [&ross](const char* record) { return ross.accepts(record) ? Selection::Listed : Selection::Skipped; },
+         ross.readingHint()},
     };
     SearchTimes onFiles[2];
     for (int i = 0; i < 2; ++i)
@@ -217,6 +230,7 @@ int main(int argc, char** argv)
                     onServer[i].wall, onServer[i].wall / onFiles[i].wall);
         std::printf("  processor time: files %8.1f ms, server %8.1f ms  ratio %.2f (at most 4)\n", onFiles[i].processor,
                     onServer[i].processor, onServer[i].processor / onFiles[i].processor);
+        std::printf("                  (of which the server's processes %.1f ms)\n", onServer[i].serverProcessor);
         if (onServer[i].lines != onFiles[i].lines)
             std::printf("  (the files gave %lld lines)\n", static_cast<long long>(onFiles[i].lines));
     }

@@ -3,7 +3,6 @@
 #include "core/store/archivio.h"
 #include "core/store/shorttext.h"
 
-
 #include <exception>
 
 bool readAllRecords(const QString& path, int recordSize,
@@ -60,25 +59,33 @@ constexpr qint64 kProgressEvery = 256;
 
 SelectedRecords readSelected(const QString& path, int recordSize, const RecordSelection& select,
                              const std::function<void(qint64 position, const char* record)>& take,
-                             const ReadingProgress& progress)
+                             const ReadingProgress& progress, const ReadingHint& hint)
 {
     SelectedRecords selected;
     const qint64 total = TArchivio::Size(path) / recordSize;
+    // Positions, not records handed over, since an archive that honours the hint skips some.
+    qint64 nextProgress = kProgressEvery;
     try {
-        TArchivio::ReadAll(path, recordSize, [&](qint64 position, const char* record) {
-            if (progress && position % kProgressEvery == 0 && !progress(position, total))
-                throw StopReading{};
-            switch (select ? select(record) : Selection::Listed) {
-            case Selection::Listed:
-                take(position, record);
-                break;
-            case Selection::Unreadable:
-                selected.unreadable.append(position);
-                break;
-            case Selection::Skipped:
-                break;
-            }
-        });
+        TArchivio::ReadAll(
+            path, recordSize,
+            [&](qint64 position, const char* record) {
+                if (progress && position >= nextProgress) {
+                    nextProgress = position - position % kProgressEvery + kProgressEvery;
+                    if (!progress(position, total))
+                        throw StopReading{};
+                }
+                switch (select ? select(record) : Selection::Listed) {
+                case Selection::Listed:
+                    take(position, record);
+                    break;
+                case Selection::Unreadable:
+                    selected.unreadable.append(position);
+                    break;
+                case Selection::Skipped:
+                    break;
+                }
+            },
+            hint);
     } catch (const StopReading&) {
         selected.stopped = true;
     } catch (const std::exception&) {

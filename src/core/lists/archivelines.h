@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/readinghint.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -61,10 +63,11 @@ struct SelectedRecords
 
 // Reads the archive (creating it when missing) and hands every record the selection lists to `take`, in
 // file order; a null selection lists every record. A record the selection cannot read is noted and the
-// reading goes on.
+// reading goes on. `hint` tells the archive what the selection needs (see ReadingHint): it must hold for
+// every record the selection lists or cannot read.
 SelectedRecords readSelected(const QString& path, int recordSize, const RecordSelection& select,
                              const std::function<void(qint64 position, const char* record)>& take,
-                             const ReadingProgress& progress = {});
+                             const ReadingProgress& progress = {}, const ReadingHint& hint = {});
 
 // A rule as a selection: accepted records are listed, the others skipped (a null rule lists every record).
 RecordSelection selectionOf(const RecordRule& rule);

@@ -1,6 +1,9 @@
 #include "core/lists/criteria.h"
 
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
+
+#include <optional>
 
 namespace {
 
@@ -8,6 +11,21 @@ namespace {
 QString untrimmedText(const char* bytes, const FieldSpec& field)
 {
     return ShortText::readUntrimmed(bytes + field.offset, field.capacity);
+}
+
+// The criterion's Windows-1252 bytes, each character as the byte that decodes to it; nullopt when the code
+// page lacks one of its characters (a field's text can then never contain it).
+std::optional<QByteArray> storedBytes(const QString& criterion)
+{
+    QByteArray bytes;
+    bytes.reserve(criterion.size());
+    for (const QChar c : criterion) {
+        const int byte = Cp1252::byteFor(c.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        bytes += char(byte);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -20,6 +38,11 @@ CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion
             continue;
         ++m_given;
         m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
+        // A criterion that cannot be stored is not told to the archive: the search then reads every record
+        // and accepts() finds none, rather than the hint standing for a rule it does not hold.
+        if (const std::optional<QByteArray> bytes = storedBytes(criterion.text))
+            m_hint.contains.append(
+                {layout.field(criterion.field).offset, layout.field(criterion.field).capacity, *bytes});
     }
 }
 

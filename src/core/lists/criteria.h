@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/readinghint.h"
 #include "core/store/record.h"
 
 #include <QList>
@@ -25,6 +26,11 @@ public:
     // `bytes` points at one whole record of the layout.
     bool accepts(const char* bytes) const;
 
+    // What a record must contain to be accepted, for the archive to leave out records before they are read:
+    // each given criterion whose characters Windows-1252 holds, as bytes in its field. Every accepted record
+    // meets it; some records that meet it are not accepted, so accepts() still decides.
+    const ReadingHint& readingHint() const { return m_hint; }
+
     // True when `criterion`, as typed, occurs in `fieldText` with A-Z and a-z taken as equal.
     // An empty criterion never occurs.
     static bool occurs(const QString& criterion, const QString& fieldText);
@@ -37,4 +43,5 @@ private:
     };
     QList<Folded> m_criteria;
     int m_given = 0;
+    ReadingHint m_hint;
 };

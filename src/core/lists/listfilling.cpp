@@ -22,7 +22,7 @@ FilledList fillList(const ListSource& source, const ReadingProgress& progress)
                     filled.sum += *amount;
             }
         },
-        progress);
+        progress, source.hint);
     filled.rows.sort();
     return filled;
 }

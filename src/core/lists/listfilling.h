@@ -22,6 +22,7 @@ struct ListSource
     RecordLine line;
     LineOrder order = LineOrder::Sorted;
     RecordSelection select; // null lists every record
+    ReadingHint hint;       // what `select` needs, for the archive to skip what it would leave out
     // The amount summed over the listed records (none when null); a record whose amount cannot be read adds
     // nothing.
     std::function<std::optional<double>(const char* record)> amount;

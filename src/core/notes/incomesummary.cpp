@@ -9,7 +9,6 @@
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
-
 namespace {
 
 const QString kTwoBreaks = QStringLiteral("\n\r\n\r");
@@ -170,7 +169,7 @@ SummaryRows fillRows(const QString& path, const QString& customerFilter, const Q
             summary.rows.append(position, record);
             summary.sum += total;
         },
-        progress);
+        progress, customer.readingHint());
     summary.unreadable = read.unreadable;
     summary.archiveFailed = read.failed;
     summary.stopped = read.stopped;

@@ -105,11 +105,12 @@ void TArchivio::Close()
     closing->close();
 }
 
-void TArchivio::ReadAll(const QString& path, int recordSize, const std::function<void(qint64, const char*)>& visit)
+void TArchivio::ReadAll(const QString& path, int recordSize, const std::function<void(qint64, const char*)>& visit,
+                        const ReadingHint& hint)
 {
     TArchivio archive(path, recordSize);
     archive.OpenOrCreate();
-    archive.m_file->readAll(visit);
+    archive.m_file->readAll(visit, hint);
     archive.Close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/readinghint.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -66,14 +68,17 @@ public:
     qint64 Position() const { return m_position; }
     bool isOpen() const { return m_file != nullptr; }
 
-    // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
-    // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes.
     // The bytes the file holds, whole records and any incomplete last one; 0 when it does not exist. The
     // file is not created.
     static qint64 Size(const QString& path);
 
+    // Opens (or creates) the file and hands every whole record to `visit` in file order, reading in
+    // large blocks. `visit` gets the 1-based position and a pointer to recordSize bytes. `hint` may spare
+    // the reading records that the visitor will skip (see ReadingHint): `visit` is then handed only some of
+    // the records, still in file order, and must test each one itself.
     static void ReadAll(const QString& path, int recordSize,
-                        const std::function<void(qint64 position, const char* record)>& visit);
+                        const std::function<void(qint64 position, const char* record)>& visit,
+                        const ReadingHint& hint = {});
 
 private:
     void requireOpen() const;

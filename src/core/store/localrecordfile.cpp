@@ -99,7 +99,8 @@ void LocalRecordFile::close()
         fail("close", m_path);
 }
 
-void LocalRecordFile::readAll(const std::function<void(qint64, const char*)>& visit)
+// The hint is not used: reading the page cache costs less than testing it, and the reader tests every record.
+void LocalRecordFile::readAll(const std::function<void(qint64, const char*)>& visit, const ReadingHint&)
 {
     const qint64 records = count();
     // Blocks small enough to stay in the processor's cache while their records are visited: a list that

@@ -15,7 +15,8 @@ public:
     qint64 append(const QByteArray& record) override;
     void growTo(qint64 records) override;
     void close() override;
-    void readAll(const std::function<void(qint64 position, const char* record)>& visit) override;
+    void readAll(const std::function<void(qint64 position, const char* record)>& visit,
+                 const ReadingHint& hint) override;
 
 private:
     QString m_path;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/readinghint.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,6 +31,8 @@ public:
     // least `records`; one write made durable at once.
     virtual void growTo(qint64 records) = 0;
     virtual void close() = 0;
-    // Hands every whole record to `visit` in position order, read in large blocks.
-    virtual void readAll(const std::function<void(qint64 position, const char* record)>& visit) = 0;
+    // Hands every whole record to `visit` in position order, read in large blocks; a place may leave out the
+    // records that `hint` tells the reader will skip.
+    virtual void readAll(const std::function<void(qint64 position, const char* record)>& visit,
+                         const ReadingHint& hint) = 0;
 };

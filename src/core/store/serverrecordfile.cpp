@@ -32,7 +32,7 @@ void ServerRecordFile::growTo(qint64 records)
     ServerStore::growTo(m_name, records, m_recordSize);
 }
 
-void ServerRecordFile::readAll(const std::function<void(qint64, const char*)>& visit)
+void ServerRecordFile::readAll(const std::function<void(qint64, const char*)>& visit, const ReadingHint& hint)
 {
-    ServerStore::readAll(m_name, m_recordSize, visit);
+    ServerStore::readAll(m_name, m_recordSize, visit, hint);
 }

@@ -151,6 +151,59 @@ private:
     PgConnection& m_connection;
 };
 
+// The bytes as PostgreSQL's encode(..., 'escape') writes them, with A-Z turned into a-z: a zero byte or one
+// with the high bit set as a backslash and three octal digits, a backslash doubled, any other byte as it is.
+QByteArray foldedEscape(const QByteArray& bytes)
+{
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80) {
+            escaped += '\\';
+            escaped += char('0' + (byte >> 6));
+            escaped += char('0' + ((byte >> 3) & 7));
+            escaped += char('0' + (byte & 7));
+        } else if (byte == '\\') {
+            escaped += "\\\\";
+        } else {
+            escaped += byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : c;
+        }
+    }
+    return escaped;
+}
+
+// The records of one range of positions, and the hint's conditions as a filter the server applies while it
+// scans them. A condition looks for the folded, escaped bytes in the field's text escaped the same way and
+// folded with the C collation (A-Z only, whatever the database's locale): escaping is done byte by byte, so
+// a field whose bytes contain the condition's bytes always contains their escaped form, and the server never
+// leaves out a record that meets the hint (an escape that happens to line up lets one more through, which the
+// reader's own test drops). A condition that does not fit inside the record is left out.
+struct RangeQuery
+{
+    QByteArray sql;
+    QList<Param> conditions; // bound after the file's name and the range
+
+    RangeQuery(const ReadingHint& hint, int recordSize)
+        : sql("SELECT position, data FROM brisella.records WHERE file = $1"
+              " AND position BETWEEN $2::bigint AND $3::bigint")
+    {
+        for (const ReadingHint::FieldContains& condition : hint.contains) {
+            if (condition.bytes.isEmpty() || condition.offset < 0 || condition.capacity < 0 ||
+                qint64(condition.offset) + 1 + condition.capacity > recordSize)
+                continue;
+            const QByteArray offset = '$' + QByteArray::number(4 + conditions.size());
+            const QByteArray capacity = '$' + QByteArray::number(5 + conditions.size());
+            const QByteArray bytes = '$' + QByteArray::number(6 + conditions.size());
+            sql += " AND position(" + bytes + "::text IN lower(encode(substring(data FROM " + offset +
+                   "::integer + 2 FOR least(get_byte(data, " + offset + "::integer), " + capacity +
+                   "::integer)), 'escape') COLLATE \"C\")) > 0";
+            conditions << Param::number(condition.offset) << Param::number(condition.capacity)
+                       << Param::text(QString::fromLatin1(foldedEscape(condition.bytes)));
+        }
+    }
+};
+
 bool holdsDataOn(PgConnection& connection)
 {
     const Result result = connection.exec("SELECT EXISTS (SELECT 1 FROM brisella.files)"
@@ -255,24 +308,25 @@ void growTo(const QString& name, qint64 records, int recordSize)
     });
 }
 
-void readAll(const QString& name, int recordSize, const std::function<void(qint64, const char*)>& visit)
+void readAll(const QString& name, int recordSize, const std::function<void(qint64, const char*)>& visit,
+             const ReadingHint& hint)
 {
     const qint64 batch = std::max<qint64>(1, kBatchBytes / recordSize);
     // Positions are dense, so each batch is a range of positions. The range needs no ORDER BY, which could
     // lead the planner (with statistics out of date) to sort the whole file for every batch: the batch is
     // put in order here instead. The server fetches the next range while this one is handed over.
+    const RangeQuery query(hint, recordSize);
     CentralArchive::withConnection([&](PgConnection& connection) {
         const qint64 end = countOn(connection, name);
         const int batches = int((end + batch - 1) / batch);
         std::vector<std::pair<qint64, int>> order;
         connection.pipelined(
-            "SELECT position, data FROM brisella.records WHERE file = $1 AND position BETWEEN $2::bigint AND "
-            "$3::bigint",
-            batches,
+            query.sql.constData(), batches,
             [&](int index) {
                 const qint64 first = 1 + index * batch;
                 return QList<Param>{Param::text(name), Param::number(first),
-                                    Param::number(std::min(end, first + batch - 1))};
+                                    Param::number(std::min(end, first + batch - 1))} +
+                       query.conditions;
             },
             [&](const Result& rows) {
                 order.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/readinghint.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,9 +30,10 @@ qint64 append(const QString& name, const QByteArray& record);
 // Adds blank (all-zero) records after the last one under the file's lock, in one transaction, until the
 // file holds at least `records`.
 void growTo(const QString& name, qint64 records, int recordSize);
-// Hands every record present when the call starts to `visit`, in position order, fetched in large batches.
-void readAll(const QString& name, int recordSize,
-             const std::function<void(qint64 position, const char* record)>& visit);
+// Hands every record present when the call starts to `visit`, in position order, fetched in large batches;
+// the server leaves out the records that do not meet `hint`.
+void readAll(const QString& name, int recordSize, const std::function<void(qint64 position, const char* record)>& visit,
+             const ReadingHint& hint = {});
 
 struct RecordFileInfo
 {

@@ -261,7 +261,7 @@ void SummaryListScreen::showEvent(QShowEvent* event)
     fill();
 }
 
-FilledList SummaryListScreen::readRows(const RecordSelection& select)
+FilledList SummaryListScreen::readRows(const RecordSelection& select, const ReadingHint& hint)
 {
     LongOperation operation([this](const QString& progress) { showStatus(progress); }, readingText);
     ListSource source;
@@ -271,6 +271,7 @@ FilledList SummaryListScreen::readRows(const RecordSelection& select)
     source.line = m_spec.line;
     source.order = m_spec.order;
     source.select = select;
+    source.hint = hint;
     source.amount = m_spec.amount;
     return fillList(source, [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
 }
@@ -345,7 +346,8 @@ void SummaryListScreen::search()
 
     m_panel->clear();
     FilledList filling =
-        readRows([&](const char* record) { return matching.accepts(record) ? Selection::Listed : Selection::Skipped; });
+        readRows([&](const char* record) { return matching.accepts(record) ? Selection::Listed : Selection::Skipped; },
+                 matching.readingHint());
     if (filling.read.failed) {
         lblAttendere->hide();
         Messages::plain(this, kArchiveFailureMessage);

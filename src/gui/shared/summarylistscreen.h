@@ -155,7 +155,7 @@ private:
     QWidget* buildSearchPanel();
     QWidget* buildListPanel();
     // Reads the archive into rows, showing the progress of a long reading in the status line.
-    FilledList readRows(const RecordSelection& select);
+    FilledList readRows(const RecordSelection& select, const ReadingHint& hint = {});
     void showRows(FilledList& filling);
     void fillPlacedLines();
     // The status line: a long operation's progress, or else the notice that the list is incomplete.
