@@ -34,8 +34,6 @@
 #include <ctime>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 struct Server
@@ -48,6 +46,10 @@ struct Server
         QProcess script;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PGSERVER_FSYNC"), QStringLiteral("on"));
+        // Shared buffers that hold the year's archive, as the files have the system's page cache: the server's
+        // default (128 MB) reads most of a 260 MB table from the system anew on every search.
+        if (!environment.contains(QStringLiteral("PGSERVER_SHARED_BUFFERS")))
+            environment.insert(QStringLiteral("PGSERVER_SHARED_BUFFERS"), QStringLiteral("512MB"));
         script.setProcessEnvironment(environment);
         script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         script.start(QStringLiteral(PGSERVER_SCRIPT), {QStringLiteral("start"), folder});
@@ -58,25 +60,29 @@ struct Server
     {
         return QStringLiteral("host=%1 user=brisella_test dbname=postgres").arg(folder);
     }
-    // Processor time used so far by the server's processes (the postmaster's children), in milliseconds.
+    // Processor time used so far by the server's processes (the postmaster and its children), in milliseconds:
+    // the scheduler's own count in nanoseconds, finer than the clock ticks of /proc/<pid>/stat.
     double processorMs() const
     {
         QFile pidFile(folder + QStringLiteral("/data/postmaster.pid"));
         if (!pidFile.open(QIODevice::ReadOnly))
             return 0;
         const QByteArray postmaster = pidFile.readLine().trimmed();
-        double ticks = 0;
+        double nanoseconds = 0;
         for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
             if (!stat.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray line = stat.readAll();
-            // The fields after the command's closing parenthesis: state, ppid, ..., utime (14), stime (15).
+            // The fields after the command's closing parenthesis: state, ppid, ...
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 13 && (fields[1] == postmaster || pid.toLatin1() == postmaster))
-                ticks += fields[11].toDouble() + fields[12].toDouble();
+            if (fields.size() < 2 || (fields[1] != postmaster && pid.toLatin1() != postmaster))
+                continue;
+            QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+            if (schedstat.open(QIODevice::ReadOnly))
+                nanoseconds += schedstat.readAll().split(' ').value(0).toDouble();
         }
-        return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        return nanoseconds / 1e6;
     }
 };
 

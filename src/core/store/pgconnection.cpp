@@ -219,7 +219,20 @@ void PgConnection::pipelined(const char* sql, int count, const std::function<QLi
         }
         PQexitPipelineMode(m_connection);
     };
+    // The result of the next statement in the pipeline, and the null result that ends it.
+    const auto nextResult = [this](int expected) {
+        Result result = checked(PQgetResult(m_connection), expected);
+        if (PGresult* rest = PQgetResult(m_connection)) {
+            PQclear(rest);
+            fail(QStringLiteral("risposta inattesa del server"));
+        }
+        return result;
+    };
     try {
+        // Parsed and planned once for all the parameter lists (the unnamed statement, replaced by the next).
+        if (PQsendPrepare(m_connection, "", sql, 0, nullptr) != 1)
+            fail(trimmedMessage(PQerrorMessage(m_connection)));
+        bool prepared = false;
         int sent = 0;
         for (int received = 0; received < count; ++received) {
             while (sent < count && sent - received < kInFlight) {
@@ -232,18 +245,17 @@ void PgConnection::pipelined(const char* sql, int count, const std::function<QLi
                     lengths.push_back(int(param.value.size()));
                     formats.push_back(param.binary ? 1 : 0);
                 }
-                if (PQsendQueryParams(m_connection, sql, int(list.size()), nullptr, values.data(), lengths.data(),
-                                      formats.data(), 1) != 1 ||
+                if (PQsendQueryPrepared(m_connection, "", int(list.size()), values.data(), lengths.data(),
+                                        formats.data(), 1) != 1 ||
                     PQsendFlushRequest(m_connection) != 1 || PQflush(m_connection) != 0)
                     fail(trimmedMessage(PQerrorMessage(m_connection)));
                 ++sent;
             }
-            const Result result = checked(PQgetResult(m_connection), PGRES_TUPLES_OK);
-            if (PGresult* rest = PQgetResult(m_connection)) { // the end of this query's results
-                PQclear(rest);
-                fail(QStringLiteral("risposta inattesa del server"));
+            if (!prepared) {
+                nextResult(PGRES_COMMAND_OK);
+                prepared = true;
             }
-            take(result);
+            take(nextResult(PGRES_TUPLES_OK));
         }
     } catch (...) {
         end();

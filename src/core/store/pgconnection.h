@@ -76,8 +76,8 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     Result exec(const char* sql, const QList<Param>& params = {});
-    // Runs `sql` with each of `count` parameter lists, keeping the next query at the server while the
-    // client handles the result before it, and hands the results to `take` in order.
+    // Runs `sql`, prepared once, with each of `count` parameter lists, keeping the next query at the server
+    // while the client handles the result before it, and hands the results to `take` in order.
     void pipelined(const char* sql, int count, const std::function<QList<Param>(int index)>& params,
                    const std::function<void(const Result& result)>& take);
     // Sends COPY ... FROM STDIN (a statement without parameters) and streams in the chunks `next` hands
