@@ -3,32 +3,8 @@
 #include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
 
+#include <algorithm>
 #include <optional>
-
-namespace {
-
-// The field's text as decoded, not trimmed: a criterion with spaces may match spaces at its ends.
-QString untrimmedText(const char* bytes, const FieldSpec& field)
-{
-    return ShortText::readUntrimmed(bytes + field.offset, field.capacity);
-}
-
-// The criterion's Windows-1252 bytes, each character as the byte that decodes to it; nullopt when the code
-// page lacks one of its characters (a field's text can then never contain it).
-std::optional<QByteArray> storedBytes(const QString& criterion)
-{
-    QByteArray bytes;
-    bytes.reserve(criterion.size());
-    for (const QChar c : criterion) {
-        const int byte = Cp1252::byteFor(c.unicode());
-        if (byte < 0)
-            return std::nullopt;
-        bytes += char(byte);
-    }
-    return bytes;
-}
-
-} // namespace
 
 CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion>& criteria)
 {
@@ -37,23 +13,27 @@ CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion
         if (ShortText::trimmed(criterion.text).isEmpty())
             continue;
         ++m_given;
-        m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
-        // A criterion that cannot be stored is not told to the archive: the search then reads every record
-        // and accepts() finds none, rather than the hint standing for a rule it does not hold.
-        if (const std::optional<QByteArray> bytes = storedBytes(criterion.text))
-            m_hint.contains.append(
-                {layout.field(criterion.field).offset, layout.field(criterion.field).capacity, *bytes});
+        const FieldSpec& field = layout.field(criterion.field);
+        // A criterion with a character the code page lacks occurs in no stored text. It is not told to the
+        // archive either: the reading is then not narrowed, and accepts() finds none.
+        const std::optional<QByteArray> capitals = Cp1252::encodeExactly(ShortText::upperAscii(criterion.text));
+        m_criteria.append({capitals.value_or(QByteArray()), field});
+        if (capitals)
+            m_hint.contains.append({field.offset, field.capacity, *capitals});
     }
 }
 
 bool CriteriaSearch::accepts(const char* bytes) const
 {
-    int found = 0;
+    // Each field's stored bytes, not trimmed: a criterion with spaces may match spaces at its ends.
     for (const Folded& criterion : m_criteria) {
-        if (ShortText::upperAscii(untrimmedText(bytes, criterion.field)).contains(criterion.text))
-            ++found;
+        const char* field = bytes + criterion.field.offset;
+        const int length = std::min<int>(static_cast<unsigned char>(field[0]), criterion.field.capacity);
+        const std::string_view capitals(criterion.capitals.constData(), size_t(criterion.capitals.size()));
+        if (!ShortText::holdsCapitals(std::string_view(field + 1, size_t(length)), capitals))
+            return false;
     }
-    return found >= m_given;
+    return true;
 }
 
 bool CriteriaSearch::occurs(const QString& criterion, const QString& fieldText)
