@@ -141,10 +141,10 @@ void SpreadsheetExportScreen::showEvent(QShowEvent* event)
 
 void SpreadsheetExportScreen::fill()
 {
-    std::vector<QStringList> rows;
+    m_model->beginFilling();
     readAllRecords(m_spec.archivePath, m_spec.recordSize,
-                   [&](qint64, const char* record) { rows.push_back(m_spec.values(record)); });
-    m_model->setRows(std::move(rows));
+                   [&](qint64, const char* record) { m_model->appendRow(m_spec.values(record)); });
+    m_model->endFilling();
 }
 
 int SpreadsheetExportScreen::columnOf(const QString& name) const

@@ -3,6 +3,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
+#include "gui/shared/exporttablemodel.h"
 #include "gui/shared/frmguida.h"
 #include "gui/shared/spreadsheetexportscreen.h"
 #include "gui/widgets/picturebutton.h"
@@ -76,6 +77,7 @@ protected:
 private slots:
     void previewShowsOneNumberedRowPerRecord();
     void onlyEditableColumnsCanBeEdited();
+    void gridKeepsEveryCellAsGiven();
     void exportWritesTheGridAndOffersToOpenIt();
     void answeringNoWritesNothing();
     void answeringNoAfterExportLeavesFileUnopened();
@@ -133,6 +135,36 @@ void TestExportScreen::onlyEditableColumnsCanBeEdited()
     QVERIFY(grid->setData(grid->index(0, screen.columnOf("colNote")), "nota corretta"));
     QCOMPARE(grid->index(0, 1).data().toString(), "Rossi");
     QCOMPARE(grid->index(0, 3).data().toString(), "nota corretta");
+}
+
+// The grid keeps its cells in one shared buffer: each comes back as it was given, whatever its length and
+// characters, one per column; an edit changes that cell only.
+void TestExportScreen::gridKeepsEveryCellAsGiven()
+{
+    ExportTableModel grid({{"Cliente", true}, {"Note", false}, {"Importo", true}});
+    const QString longNote = QString("Camicia à righe, € 12,50; ").repeated(12);
+    grid.beginFilling();
+    grid.appendRow({"Rossi", longNote, "12,50"});
+    grid.appendRow({"", "àèìòù €", "", "in più"});
+    grid.appendRow({"Verdi"});
+    grid.endFilling();
+
+    QCOMPARE(grid.rowCount(), 3);
+    QCOMPARE(grid.values(0), QStringList({"Rossi", longNote, "12,50"}));
+    QCOMPARE(grid.values(1), QStringList({"", "àèìòù €", ""}));
+    QCOMPARE(grid.values(2), QStringList({"Verdi", "", ""}));
+    QCOMPARE(grid.index(0, 3).data().toString(), "12,50");
+    QCOMPARE(grid.index(2, 0).data().toString(), "3");
+
+    QVERIFY(grid.setData(grid.index(1, 2), "corretta"));
+    QCOMPARE(grid.values(1), QStringList({"", "corretta", ""}));
+    QCOMPARE(grid.values(0), QStringList({"Rossi", longNote, "12,50"}));
+
+    grid.beginFilling();
+    grid.appendRow({"Bianchi", "", ""});
+    grid.endFilling();
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.values(0), QStringList({"Bianchi", "", ""}));
 }
 
 void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
