@@ -2,6 +2,7 @@
 
 #include "core/lists/keysort.h"
 #include "core/store/cp1252.h"
+#include "core/store/shorttext.h"
 
 #include <QtEndian>
 
@@ -311,20 +312,9 @@ QStringList ListRows::lines() const
 
 bool ListRows::lineHolds(qsizetype row, const QByteArray& capitals, QByteArray& scratch) const
 {
-    if (capitals.isEmpty())
-        return false;
     lineBytes(row, scratch);
-    const auto* text = reinterpret_cast<const unsigned char*>(scratch.constData());
-    const auto* needle = reinterpret_cast<const unsigned char*>(capitals.constData());
-    const qsizetype last = scratch.size() - capitals.size();
-    for (qsizetype start = 0; start <= last; ++start) {
-        qsizetype i = 0;
-        while (i < capitals.size() && kToCapitals[text[start + i]] == needle[i])
-            ++i;
-        if (i == capitals.size())
-            return true;
-    }
-    return false;
+    return ShortText::holdsCapitals(std::string_view(scratch.constData(), size_t(scratch.size())),
+                                    std::string_view(capitals.constData(), size_t(capitals.size())));
 }
 
 qsizetype ListRows::bytesUsed() const
