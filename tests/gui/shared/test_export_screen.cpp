@@ -1,6 +1,7 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
 #include "gui/shared/exporttablemodel.h"
@@ -13,6 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -60,6 +63,19 @@ void writeCustomers(const QStringList& names)
     archive.Close();
 }
 
+// `count` customers written in one go (appending syncs every record).
+void writeManyCustomers(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i) {
+        TRecCliente record;
+        record.setText(TRecCliente::Cliente, QStringLiteral("Cliente %1").arg(i, 4, 10, QLatin1Char('0')));
+        records += record.bytes();
+    }
+    QFile file(ArchivePaths::customers());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(records) == records.size());
+}
+
 const QByteArray kHeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
                               "<td style=\"text-align: left; font-weight: bold;\" width=250>Comune di residenza</td>"
                               "<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td></tr>";
@@ -78,6 +94,7 @@ private slots:
     void previewShowsOneNumberedRowPerRecord();
     void onlyEditableColumnsCanBeEdited();
     void gridKeepsEveryCellAsGiven();
+    void escapeStopsALongFillKeepingItsRows();
     void exportWritesTheGridAndOffersToOpenIt();
     void answeringNoWritesNothing();
     void answeringNoAfterExportLeavesFileUnopened();
@@ -102,6 +119,7 @@ void TestExportScreen::initTest()
 
 void TestExportScreen::cleanupTest()
 {
+    LongOperation::setDelayForTests(-1);
     m_messages.reset();
     m_folder.reset();
 }
@@ -165,6 +183,30 @@ void TestExportScreen::gridKeepsEveryCellAsGiven()
     grid.endFilling();
     QCOMPARE(grid.rowCount(), 1);
     QCOMPARE(grid.values(0), QStringList({"Bianchi", "", ""}));
+}
+
+// A long reading of the archive shows its progress and stops at Escape: the grid keeps the rows read so far
+// and the status line says it is incomplete. A quick one leaves the status line as it was.
+void TestExportScreen::escapeStopsALongFillKeepingItsRows()
+{
+    writeManyCustomers(1000);
+    LongOperation::setDelayForTests(0);
+    SpreadsheetExportScreen screen(customersSpec());
+    QCoreApplication::postEvent(&screen, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    screen.show();
+    // The reading stopped at its first look at the user's keys, after 255 records.
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 255);
+    QVERIFY(screen.isVisible());
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(),
+             "Griglia incompleta: lettura dell'archivio interrotta con Esc (255 schede lette fin qui); "
+             "l'esportazione scriverebbe solo queste.");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(m_messages->shown.isEmpty());
+
+    SpreadsheetExportScreen whole(customersSpec());
+    whole.show();
+    QCOMPARE(whole.findChild<QTableView*>("grdRecords")->model()->rowCount(), 1000);
+    QCOMPARE(whole.findChild<QLabel*>("panInfo")->text(), "Esportazione archivio in Microsoft Excel.");
 }
 
 void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
