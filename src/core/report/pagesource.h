@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 // The pages of a print, each built when it is asked for. A Report holds all its pages; a long list's
 // printout makes each page from the lines that fall on it, so the printer, the PDF writer and the preview
@@ -35,7 +34,7 @@ private:
     QString m_title;
     int m_pageCount = 0;
     PageMaker m_make;
-    std::function<PageLayout(int index)> m_paper;
+    PageMaker m_paper; // gives the paper of a page, without its objects where it can
 };
 
 // Reads line `index` of a growing band.
