@@ -1,9 +1,8 @@
 #include "gui/widgets/svgpictures.h"
 
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cstring>
 
@@ -15,17 +14,22 @@ bool screenOfScaleOne()
     return !qApp || qApp->devicePixelRatio() == 1.0;
 }
 
-// The picture's drawing on `device`, filled with transparency first: the whole drawing stretched over it.
-void drawSvg(const QString& svg, QPaintDevice* device)
+// The drawing stretched over `size` device pixels, on transparency. Qt's SVG image reader draws it, loaded with
+// the first SVG shown, so a program that shows none never loads the SVG library.
+QImage drawSvg(const QString& svg, const QSize& size)
 {
-    QSvgRenderer renderer(svg);
-    QPainter painter(device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
+    QImageReader reader(svg, "svg");
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The pre-rendered pixels for `svgResource` when there are some and the screen takes them as they are. They are
-// shown straight from the program's resources, without a copy or a decoder.
+// shown straight from the program's resources, without a decoder.
 QPixmap prerendered(SvgPictures::Kind kind, const QString& svgResource, const QSize& size)
 {
     if (!screenOfScaleOne())
@@ -79,10 +83,7 @@ QImage render(Kind kind, const QString& svgFile, const QSize& size)
 {
     if (kind == Kind::Icon)
         return QIcon(svgFile).pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    drawSvg(svgFile, &image);
-    return image;
+    return drawSvg(svgFile, size);
 }
 
 QPixmap picture(const QString& svgResource, const QSize& size)
@@ -90,9 +91,7 @@ QPixmap picture(const QString& svgResource, const QSize& size)
     if (QPixmap ready = prerendered(Kind::Picture, svgResource, size); !ready.isNull())
         return ready;
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    drawSvg(svgResource, &pixmap);
+    QPixmap pixmap = QPixmap::fromImage(drawSvg(svgResource, size * ratio));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

@@ -7,11 +7,12 @@
 #include <QSize>
 #include <QString>
 
-// The program's pictures are SVG resources, drawn at the size each place shows them. Those of the first window
-// are also drawn by the build (tools/prerender_pictures.cpp, with render() below) into resources of plain pixels
-// under ":/prerendered/", so the login window comes up without loading the SVG renderer or any image reader: on a
-// screen of scale 1, where such pixels exist for the size asked, they are shown as they are, the same pixels the
-// SVG gives. Elsewhere the SVG is drawn.
+// The program's pictures are SVG resources, drawn at the size each place shows them by Qt's SVG image and icon
+// plugins, which load the SVG library with the first picture drawn. Those of the first window are also drawn by
+// the build (tools/prerender_pictures.cpp, with render() below) into resources of plain pixels under
+// ":/prerendered/", so the login window comes up without the SVG library or any image decoder: on a screen of
+// scale 1, where such pixels exist for the size asked, they are shown as they are, the same pixels the SVG gives.
+// Elsewhere the SVG is drawn.
 namespace SvgPictures {
 
 enum class Kind {
