@@ -33,7 +33,7 @@ const LineLayout& recontactLine()
 
 bool needsRecontact(const char* record)
 {
-    return TRecCliente::Layout().text(record, F::Ricontatta) == kYes;
+    return TRecCliente::Layout().trimmedBytes(record, F::Ricontatta) == kYesBytes;
 }
 
 const std::array<TRecCliente::Field, kFilterCount>& filterFields()

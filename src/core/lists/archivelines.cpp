@@ -3,7 +3,6 @@
 #include "core/store/archivio.h"
 #include "core/store/shorttext.h"
 
-
 #include <exception>
 
 bool readAllRecords(const QString& path, int recordSize,

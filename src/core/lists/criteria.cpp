@@ -1,16 +1,9 @@
 #include "core/lists/criteria.h"
 
+#include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
 
-namespace {
-
-// The field's text as decoded, not trimmed: a criterion with spaces may match spaces at its ends.
-QString untrimmedText(const char* bytes, const FieldSpec& field)
-{
-    return ShortText::readUntrimmed(bytes + field.offset, field.capacity);
-}
-
-} // namespace
+#include <algorithm>
 
 CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion>& criteria)
 {
@@ -19,18 +12,23 @@ CriteriaSearch::CriteriaSearch(const RecordLayout& layout, const QList<Criterion
         if (ShortText::trimmed(criterion.text).isEmpty())
             continue;
         ++m_given;
-        m_criteria.append({ShortText::upperAscii(criterion.text), layout.field(criterion.field)});
+        // A criterion with a character the code page lacks occurs in no stored text.
+        m_criteria.append({Cp1252::encodeExactly(ShortText::upperAscii(criterion.text)).value_or(QByteArray()),
+                           layout.field(criterion.field)});
     }
 }
 
 bool CriteriaSearch::accepts(const char* bytes) const
 {
-    int found = 0;
+    // Each field's stored bytes, not trimmed: a criterion with spaces may match spaces at its ends.
     for (const Folded& criterion : m_criteria) {
-        if (ShortText::upperAscii(untrimmedText(bytes, criterion.field)).contains(criterion.text))
-            ++found;
+        const char* field = bytes + criterion.field.offset;
+        const int length = std::min<int>(static_cast<unsigned char>(field[0]), criterion.field.capacity);
+        const std::string_view capitals(criterion.capitals.constData(), size_t(criterion.capitals.size()));
+        if (!ShortText::holdsCapitals(std::string_view(field + 1, size_t(length)), capitals))
+            return false;
     }
-    return found >= m_given;
+    return true;
 }
 
 bool CriteriaSearch::occurs(const QString& criterion, const QString& fieldText)

@@ -32,7 +32,7 @@ public:
 private:
     struct Folded
     {
-        QString text; // a-z turned into A-Z
+        QByteArray capitals; // in the code page, a-z turned into A-Z; empty when the code page lacks a character
         FieldSpec field;
     };
     QList<Folded> m_criteria;

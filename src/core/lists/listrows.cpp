@@ -1,12 +1,14 @@
 #include "core/lists/listrows.h"
+#include <cstdio>
+#include <ctime>
 
-#include "core/lists/keysort.h"
+#include "core/lists/radixsort.h"
 #include "core/store/cp1252.h"
+#include "core/store/shorttext.h"
 
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -20,19 +22,7 @@
 
 namespace {
 
-using FoldTable = std::array<unsigned char, 256>;
-
-constexpr FoldTable foldTable(char from, char to)
-{
-    FoldTable table{};
-    for (int byte = 0; byte < 256; ++byte)
-        table[size_t(byte)] =
-            (byte >= from && byte <= from + 25) ? (unsigned char)(byte - from + to) : (unsigned char)byte;
-    return table;
-}
-
-constexpr FoldTable kToCapitals = foldTable('a', 'A');
-constexpr FoldTable kToSmall = foldTable('A', 'a');
+constexpr qsizetype kWordBytes = 8;
 
 // A value's length comes before its bytes: one byte below 255, else 255 and four bytes.
 constexpr unsigned char kLongValue = 255;
@@ -50,10 +40,6 @@ char* writeLength(char* out, qsizetype length)
     std::memcpy(out + 1, &wide, sizeof wide);
     return out + kLengthBytes;
 }
-
-// How many key bytes of every row a sort takes out of the values at once, in words: most rows are told
-// apart within them, and the rest go on from the values.
-constexpr qsizetype kPrefixWords = 4;
 
 // Eight key bytes with a-z turned into A-Z (or A-Z into a-z when `first` is 'A'), all at once: a byte
 // below 0x80 at least `first` and at most `first` + 25 has its 0x20 bit flipped.
@@ -139,6 +125,8 @@ void ListRows::Values::release()
 
 char* ListRows::Values::room(qsizetype extra)
 {
+    // A word more than asked: the sort reads values a word at a time, also past the last one's end.
+    extra += kWordBytes;
     if (m_size + extra > m_capacity) {
         const size_t capacity =
             roundedToLargePages(size_t(std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 1})));
@@ -163,6 +151,8 @@ void ListRows::Values::release()
 
 char* ListRows::Values::room(qsizetype extra)
 {
+    // A word more than asked: the sort reads values a word at a time, also past the last one's end.
+    extra += kWordBytes;
     if (m_size + extra > m_capacity) {
         const qsizetype capacity = std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 64 * 1024});
         char* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
@@ -175,8 +165,7 @@ char* ListRows::Values::room(qsizetype extra)
 }
 #endif
 
-ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold)
-    : m_order(order), m_foldKind(fold), m_fold(fold == Fold::ToCapitals ? kToCapitals.data() : kToSmall.data())
+ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold) : m_order(order), m_foldKind(fold)
 {
     for (const LinePiece& piece : layout.pieces()) {
         const FieldSpec& field = layout.record().field(piece.field);
@@ -186,8 +175,7 @@ ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold)
     }
 }
 
-ListRows::ListRows(LineOrder order, Fold fold)
-    : m_order(order), m_foldKind(fold), m_fold(fold == Fold::ToCapitals ? kToCapitals.data() : kToSmall.data())
+ListRows::ListRows(LineOrder order, Fold fold) : m_order(order), m_foldKind(fold)
 {
     m_columns.append({QByteArray(), LinePiece::kLastValue, -1, 0});
 }
@@ -311,20 +299,9 @@ QStringList ListRows::lines() const
 
 bool ListRows::lineHolds(qsizetype row, const QByteArray& capitals, QByteArray& scratch) const
 {
-    if (capitals.isEmpty())
-        return false;
     lineBytes(row, scratch);
-    const auto* text = reinterpret_cast<const unsigned char*>(scratch.constData());
-    const auto* needle = reinterpret_cast<const unsigned char*>(capitals.constData());
-    const qsizetype last = scratch.size() - capitals.size();
-    for (qsizetype start = 0; start <= last; ++start) {
-        qsizetype i = 0;
-        while (i < capitals.size() && kToCapitals[text[start + i]] == needle[i])
-            ++i;
-        if (i == capitals.size())
-            return true;
-    }
-    return false;
+    return ShortText::holdsCapitals(std::string_view(scratch.constData(), size_t(scratch.size())),
+                                    std::string_view(capitals.constData(), size_t(capitals.size())));
 }
 
 qsizetype ListRows::bytesUsed() const
@@ -335,106 +312,107 @@ qsizetype ListRows::bytesUsed() const
 // The sort key of a row is its line without the labels, which every line shares at the same places: each
 // column's value folded and padded to its width, then the last value. Keys compare as the whole lines do.
 
-qsizetype ListRows::keyLength(const char* values) const
+void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int count) const
 {
-    qsizetype length = 0;
-    for (const Column& column : m_columns) {
-        const qsizetype valueLength = readLength(values);
-        values += valueLength;
-        length += column.width == LinePiece::kLastValue ? valueLength : column.width;
-    }
-    return length;
-}
-
-quint64 ListRows::keyWord(const char* values, qsizetype from) const
-{
-    quint64 word = 0;
-    int filled = 0;
+    Q_ASSERT(count <= RadixSort::kWords);
+    const qsizetype keyBytes = count * kWordBytes;
+    // Bytes go a word at a time, so a copy or padding may run up to a word past its end: into the room the
+    // next column then writes over, or past the key's end (the key has a word of room there; the values have
+    // as much after every row, see Values::room).
+    constexpr char kSpaces[kWordBytes] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    constexpr char kZeros[kWordBytes] = {};
+    char key[RadixSort::kWords * kWordBytes + kWordBytes];
+    qsizetype filled = 0;
     qsizetype columnStart = 0;
     for (const Column& column : m_columns) {
         const qsizetype valueLength = readLength(values);
-        const qsizetype keyWidth = column.width == LinePiece::kLastValue ? valueLength : column.width;
-        for (qsizetype i = std::max(from, columnStart); i < columnStart + keyWidth && filled < KeySort::kStep;
-             ++i, ++filled) {
-            const qsizetype at = i - columnStart;
-            const unsigned char byte = at < valueLength ? m_fold[static_cast<unsigned char>(values[at])] : ' ';
-            word = word << 8 | byte;
+        const qsizetype columnEnd =
+            columnStart + (column.width == LinePiece::kLastValue ? valueLength : qsizetype(column.width));
+        if (columnEnd > from) {
+            const qsizetype at = from > columnStart ? from - columnStart : 0;
+            const qsizetype taken = std::min(columnEnd - columnStart - at, keyBytes - filled);
+            const qsizetype copied = std::clamp<qsizetype>(valueLength - at, 0, taken);
+            char* const out = key + filled;
+            for (qsizetype i = 0; i < copied; i += kWordBytes)
+                std::memcpy(out + i, values + at + i, kWordBytes);
+            for (qsizetype i = copied; i < taken; i += kWordBytes)
+                std::memcpy(out + i, kSpaces, kWordBytes);
+            filled += taken;
+            if (filled == keyBytes)
+                break;
         }
-        if (filled == KeySort::kStep)
-            return word;
         values += valueLength;
-        columnStart += keyWidth;
+        columnStart = columnEnd;
     }
-    return filled == 0 ? 0 : word << (8 * (KeySort::kStep - filled));
+    for (qsizetype i = filled; i < keyBytes; i += kWordBytes)
+        std::memcpy(key + i, kZeros, kWordBytes);
+    const unsigned char firstLetter = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
+    for (int i = 0; i < count; ++i)
+        words[i] = foldedWord(qFromBigEndian<quint64>(key + i * kWordBytes), firstLetter);
 }
 
-void ListRows::keyPrefix(const char* values, quint64* words) const
-{
-    char key[kPrefixWords * KeySort::kStep] = {};
-    qsizetype filled = 0;
-    for (const Column& column : m_columns) {
-        if (filled == qsizetype(sizeof key))
-            break;
-        const qsizetype valueLength = readLength(values);
-        const qsizetype room = qsizetype(sizeof key) - filled;
-        const qsizetype copied = std::min(valueLength, room);
-        // Byte by byte: a library copy of a few bytes costs more than the copying.
-        for (qsizetype i = 0; i < copied; ++i)
-            key[filled + i] = values[i];
-        values += valueLength;
-        filled += copied;
-        if (column.width != LinePiece::kLastValue) {
-            const qsizetype padding = std::min(column.width - copied, qsizetype(sizeof key) - filled);
-            for (qsizetype i = 0; i < padding; ++i)
-                key[filled + i] = ' ';
-            filled += padding;
-        }
-    }
-    const unsigned char first = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
-    for (qsizetype i = 0; i < kPrefixWords; ++i)
-        words[i] = foldedWord(qFromBigEndian<quint64>(key + i * KeySort::kStep), first);
-}
-
+// The rows are sorted by their first key bytes, as numbers: all of them by their first eight bytes, then
+// each run of rows equal that far by the rest of their first 32, then each run of rows equal that far by their
+// next 32, and so on, so a key is looked at only as deep as its run needs. Bytes past a key's end count as
+// zeros and no key holds a zero byte: a run whose bytes end in a zero has ended as a whole (equal keys, left in
+// file order), and a key that ends where the bytes end has next bytes of zeros, so it comes before the longer
+// keys it begins.
 void ListRows::sort()
 {
     if (m_order != LineOrder::Sorted || m_rows.size() < 2)
         return;
-    // Each row's first key bytes ride in its handle, so most comparisons read nothing else; keys equal that
-    // far go on from the values.
-    struct Handle
-    {
-        quint64 words[kPrefixWords];
-        quint32 length;
-        quint32 index;
-    };
-    std::vector<Handle> handles(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const char* values = valuesOf(i);
-        keyPrefix(values, handles[i].words);
-        handles[i].length = quint32(keyLength(values));
-        handles[i].index = quint32(i);
+    const size_t count = m_rows.size();
+    // The sort's tables in one piece of memory of the values' kind (large pages).
+    Values memory;
+    char* const tables = memory.room(qsizetype(count * (2 * sizeof(RadixSort::Item) + sizeof(RadixSort::Words))));
+    auto* const items = reinterpret_cast<RadixSort::Item*>(tables);
+    RadixSort::Item* const scratch = items + count;
+    auto* const words = reinterpret_cast<RadixSort::Words*>(scratch + count);
+    for (size_t i = 0; i < count; ++i) {
+        keyWords(valuesOf(i), 0, words[i].data(), RadixSort::kWords);
+        items[i] = {words[i][0], quint32(i), quint32(i)};
     }
-    constexpr qsizetype kPrefixBytes = kPrefixWords * KeySort::kStep;
-    // Bytes past a key's end count as zeros and no key holds a zero byte, so equal words mean both keys
-    // go on or both have ended: then the shorter key, and at last the file order, comes first.
-    const auto before = [this](const Handle& a, const Handle& b) {
-        for (qsizetype i = 0; i < kPrefixWords; ++i) {
-            if (a.words[i] != b.words[i])
-                return a.words[i] < b.words[i];
-        }
-        for (qsizetype from = kPrefixBytes; from < std::min(a.length, b.length); from += KeySort::kStep) {
-            const quint64 wordA = keyWord(valuesOf(a.index), from);
-            const quint64 wordB = keyWord(valuesOf(b.index), from);
-            if (wordA != wordB)
-                return wordA < wordB;
-        }
-        return a.length != b.length ? a.length < b.length : a.index < b.index;
-    };
-    std::sort(handles.begin(), handles.end(), before);
-    // The sorted rows go into the handles' first words, so the sort needs no second table of rows.
+    RadixSort::sortByKey(items, items + count, scratch);
+    for (size_t run = 0; run < count;) {
+        size_t runEnd = run + 1;
+        while (runEnd < count && items[runEnd].key == items[run].key)
+            ++runEnd;
+        RadixSort::sortByWords(items + run, items + runEnd, words, 1, scratch);
+        run = runEnd;
+    }
+    std::vector<std::vector<RadixSort::Words>> deeper;
+    sortEqualRuns(items, items + count, words, 1, scratch, deeper);
+    // The sorted rows go into the items, so the sort needs no second table of rows.
     static_assert(sizeof(Row) == sizeof(quint64));
-    for (Handle& handle : handles)
-        std::memcpy(&handle.words[0], &m_rows[handle.index], sizeof(Row));
-    for (size_t i = 0; i < handles.size(); ++i)
-        std::memcpy(&m_rows[i], &handles[i].words[0], sizeof(Row));
+    for (size_t i = 0; i < count; ++i)
+        std::memcpy(&items[i].key, &m_rows[items[i].row], sizeof(Row));
+    for (size_t i = 0; i < count; ++i)
+        std::memcpy(&m_rows[i], &items[i].key, sizeof(Row));
+}
+
+// Sorts each run of items whose key words (`depth` blocks of them taken so far) are equal, by the next block
+// taken out of the values. `deeper` keeps a table of words for each depth, reused from run to run.
+void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
+                             RadixSort::Item* scratch, std::vector<std::vector<RadixSort::Words>>& deeper) const
+{
+    for (RadixSort::Item* run = begin; run != end;) {
+        const RadixSort::Words& runWords = words[run->slot];
+        RadixSort::Item* runEnd = run + 1;
+        while (runEnd != end && words[runEnd->slot] == runWords)
+            ++runEnd;
+        if (runEnd - run > 1 && (runWords.back() & 0xFF) != 0) {
+            if (deeper.size() < size_t(depth))
+                deeper.resize(size_t(depth));
+            std::vector<RadixSort::Words>& next = deeper[size_t(depth - 1)];
+            next.resize(std::max(next.size(), size_t(runEnd - run)));
+            const qsizetype from = qsizetype(depth) * RadixSort::kWords * kWordBytes;
+            for (RadixSort::Item* item = run; item != runEnd; ++item) {
+                item->slot = quint32(item - run);
+                keyWords(valuesOf(item->row), from, next[item->slot].data(), RadixSort::kWords);
+            }
+            RadixSort::sortByWords(run, runEnd, next.data(), 0, scratch);
+            sortEqualRuns(run, runEnd, next.data(), depth + 1, scratch, deeper);
+        }
+        run = runEnd;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists/radixsort.h"
 #include "core/lists/summaryline.h"
 #include "core/lists/summarylines.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 // The rows of a summary list, kept small: per row the record's 1-based position and the values of its
@@ -102,17 +104,17 @@ private:
 
     char* appendValue(char* out, const char* bytes, qsizetype length);
     const char* valuesOf(size_t row) const { return m_values.data() + m_rows[row].offset; }
-    quint64 keyWord(const char* values, qsizetype from) const;
-    qsizetype keyLength(const char* values) const;
-    // The first bytes of a row's key, folded, as big-endian words.
-    void keyPrefix(const char* values, quint64* words) const;
+    // `count` words of a row's key bytes from `from` on, folded, as big-endian numbers (zeros past the key's
+    // end).
+    void keyWords(const char* values, qsizetype from, quint64* words, int count) const;
+    void sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
+                       RadixSort::Item* scratch, std::vector<std::vector<RadixSort::Words>>& deeper) const;
 
     QList<Column> m_columns;
     qsizetype m_labelsAndWidths = 0; // the line's length less its last value
     qsizetype m_largestRow = 0;      // the most bytes one row's values can take
     LineOrder m_order;
     ListRows::Fold m_foldKind;
-    const unsigned char* m_fold;
     Values m_values;
     std::vector<Row> m_rows;
     qsizetype m_longest = 0;

@@ -38,18 +38,12 @@ QuickFind::Result QuickFind::find(const SummaryLines& lines, qsizetype selectedR
 QuickFind::Result QuickFind::find(const ListRows& rows, qsizetype selectedRow, const QString& text)
 {
     // The needle in the code page; one with a character the code page lacks is in no line.
-    QByteArray capitals;
-    bool coded = true;
+    std::optional<QByteArray> capitals;
     QByteArray scratch;
     return findRow(rows.size(), selectedRow, text, [&](qsizetype row, const QString& needle) {
-        if (capitals.isEmpty() && coded) {
-            for (const QChar c : needle) {
-                const int byte = Cp1252::byteFor(c.unicode());
-                coded = coded && byte >= 0;
-                capitals.append(char(byte));
-            }
-        }
-        return coded && rows.lineHolds(row, capitals, scratch);
+        if (!capitals)
+            capitals = Cp1252::encodeExactly(needle).value_or(QByteArray());
+        return rows.lineHolds(row, *capitals, scratch);
     });
 }
 

@@ -58,14 +58,14 @@ const std::array<int, kCriteriaCount>& criteriaFields()
 
 bool isUnpaid(const char* record)
 {
-    return note().text(record, F::DaSaldare) == kNo;
+    return note().trimmedBytes(record, F::DaSaldare) == kNoBytes;
 }
 
 Selection overdueSelection(const char* record, const QDate& today)
 {
     if (!isUnpaid(record))
         return Selection::Skipped;
-    const std::optional<QDate> due = NoteDate::read(note().text(record, F::DataRitiro));
+    const std::optional<QDate> due = NoteDate::readTrimmedBytes(note().trimmedBytes(record, F::DataRitiro));
     if (!due)
         return Selection::Unreadable;
     return *due <= today ? Selection::Listed : Selection::Skipped;

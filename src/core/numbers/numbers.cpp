@@ -13,32 +13,50 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-bool isBlank(QChar c)
+// Characters of a decimal text, whether held as a QString or as the Windows-1252 bytes of a stored field:
+// every character the notation uses is ASCII, and a byte stands for a character below 33 only when it is
+// one, so both read alike.
+char16_t codeOf(QChar c)
 {
-    return c.unicode() <= 32;
+    return c.unicode();
 }
 
-bool isDigit(QChar c)
+char16_t codeOf(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return static_cast<unsigned char>(c);
+}
+
+template <typename Char> bool isBlank(Char c)
+{
+    return codeOf(c) <= 32;
+}
+
+template <typename Char> bool isDigit(Char c)
+{
+    return codeOf(c) >= u'0' && codeOf(c) <= u'9';
 }
 
 // Copies the run of ASCII digits starting at `pos` into `out` and advances `pos` past it.
-int takeDigits(const QString& text, qsizetype& pos, std::string& out)
+template <typename Text> int takeDigits(const Text& text, qsizetype& pos, std::string& out)
 {
     int count = 0;
-    while (pos < text.size() && isDigit(text[pos])) {
-        out += char(text[pos].unicode());
+    while (pos < qsizetype(text.size()) && isDigit(text[pos])) {
+        out += char(codeOf(text[pos]));
         ++pos;
         ++count;
     }
     return count;
 }
 
-void takeSign(const QString& text, qsizetype& pos, std::string& out)
+template <typename Text> bool isAt(const Text& text, qsizetype pos, char16_t c)
 {
-    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        if (text[pos] == u'-')
+    return pos < qsizetype(text.size()) && codeOf(text[pos]) == c;
+}
+
+template <typename Text> void takeSign(const Text& text, qsizetype& pos, std::string& out)
+{
+    if (isAt(text, pos, u'+') || isAt(text, pos, u'-')) {
+        if (isAt(text, pos, u'-'))
             out += '-';
         ++pos;
     }
@@ -46,10 +64,11 @@ void takeSign(const QString& text, qsizetype& pos, std::string& out)
 
 // Rewrites the accepted comma notation as the plain "d.dEd" form std::from_chars reads, or returns an
 // empty string when the text does not follow the notation.
-std::string canonicalForm(const QString& text)
+template <typename Text> std::string canonicalForm(const Text& text)
 {
+    const qsizetype size = qsizetype(text.size());
     qsizetype pos = 0;
-    while (pos < text.size() && isBlank(text[pos]))
+    while (pos < size && isBlank(text[pos]))
         ++pos;
 
     std::string sign;
@@ -58,7 +77,7 @@ std::string canonicalForm(const QString& text)
     std::string fraction;
     const int wholeDigits = takeDigits(text, pos, whole);
     bool comma = false;
-    if (pos < text.size() && text[pos] == u',') {
+    if (isAt(text, pos, u',')) {
         comma = true;
         ++pos;
         takeDigits(text, pos, fraction);
@@ -67,7 +86,7 @@ std::string canonicalForm(const QString& text)
         return {};
 
     std::string exponent;
-    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+    if (isAt(text, pos, u'E') || isAt(text, pos, u'e')) {
         ++pos;
         std::string exponentSign;
         takeSign(text, pos, exponentSign);
@@ -77,12 +96,24 @@ std::string canonicalForm(const QString& text)
         exponent = "e" + exponentSign + exponentDigits;
     }
 
-    while (pos < text.size() && isBlank(text[pos]))
+    while (pos < size && isBlank(text[pos]))
         ++pos;
-    if (pos != text.size())
+    if (pos != size)
         return {};
 
     return sign + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction) + exponent;
+}
+
+template <typename Text> std::optional<double> parseAmount(const Text& text)
+{
+    const std::string form = canonicalForm(text);
+    if (form.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(form.data(), form.data() + form.size(), value);
+    if (result.ec != std::errc() || result.ptr != form.data() + form.size())
+        return std::nullopt;
+    return value;
 }
 
 // The value rounded to 15 significant digits: its digits without trailing zeros and the decimal exponent
@@ -132,13 +163,41 @@ std::string scientificNotation(const Significand& s)
 
 std::optional<double> ParseAmount(const QString& text)
 {
-    const std::string form = canonicalForm(text);
-    if (form.empty())
-        return std::nullopt;
+    return parseAmount(text);
+}
+
+std::optional<double> parseAmountBytes(std::string_view bytes)
+{
+    // Stored amounts are nearly always plain ("12", "-3,50"): read straight, the general notation otherwise.
+    char plain[32];
+    size_t length = 0;
+    size_t at = 0;
+    while (at < bytes.size() && isBlank(bytes[at]))
+        ++at;
+    size_t end = bytes.size();
+    while (end > at && isBlank(bytes[end - 1]))
+        --end;
+    if (at < end && (bytes[at] == '-' || bytes[at] == '+')) {
+        if (bytes[at] == '-')
+            plain[length++] = '-';
+        ++at;
+    }
+    plain[length++] = '0'; // so that ",5" reads as 0.5
+    bool comma = false;
+    bool isPlain = end - at < sizeof plain - 3;
+    for (size_t i = at; isPlain && i < end; ++i) {
+        const char c = bytes[i];
+        if (c == ',' && !comma)
+            comma = true;
+        isPlain = isDigit(c) || c == ',';
+        plain[length++] = c == ',' ? '.' : c;
+    }
+    if (!isPlain || (end == at))
+        return parseAmount(bytes);
     double value = 0;
-    const auto result = std::from_chars(form.data(), form.data() + form.size(), value);
-    if (result.ec != std::errc() || result.ptr != form.data() + form.size())
-        return std::nullopt;
+    const auto result = std::from_chars(plain, plain + length, value);
+    if (result.ec != std::errc() || result.ptr != plain + length)
+        return parseAmount(bytes);
     return value;
 }
 

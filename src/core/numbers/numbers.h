@@ -16,6 +16,9 @@ namespace Numbers {
 // the range of a double, gives no value.
 std::optional<double> ParseAmount(const QString& text);
 
+// ParseAmount of a stored field's Windows-1252 bytes, without decoding them first.
+std::optional<double> parseAmountBytes(std::string_view bytes);
+
 // A stored amount in its plain form, read from its trimmed Windows-1252 bytes: an optional minus, digits and
 // at most one comma (",5" is 0.5, "5," is 5), with at most `maxWholeDigits` digits before the comma once
 // leading zeros are left out. No value for anything else: an exponent ("1e308"), blanks inside, "inf", a

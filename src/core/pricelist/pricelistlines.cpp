@@ -42,8 +42,8 @@ const LineLayout& searchLine()
 Selection lowStockSelection(const char* record)
 {
     const RecordLayout& layout = TRecServizio::Layout();
-    const std::optional<bool> low =
-        StockRules::isLowStock(layout.text(record, F::Giacenza), layout.text(record, F::Sottoscorta));
+    const std::optional<bool> low = StockRules::isLowStockBytes(layout.trimmedBytes(record, F::Giacenza),
+                                                                layout.trimmedBytes(record, F::Sottoscorta));
     if (!low)
         return Selection::Unreadable;
     return *low ? Selection::Listed : Selection::Skipped;

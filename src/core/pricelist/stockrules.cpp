@@ -6,13 +6,25 @@
 
 namespace StockRules {
 
-std::optional<bool> isLowStock(const QString& giacenza, const QString& sottoscorta)
+namespace {
+
+std::optional<bool> atMost(std::optional<double> stock, std::optional<double> threshold)
 {
-    const auto stock = Numbers::ParseAmount(giacenza);
-    const auto threshold = Numbers::ParseAmount(sottoscorta);
     if (!stock || !threshold)
         return std::nullopt;
     return *stock <= *threshold;
+}
+
+} // namespace
+
+std::optional<bool> isLowStock(const QString& giacenza, const QString& sottoscorta)
+{
+    return atMost(Numbers::ParseAmount(giacenza), Numbers::ParseAmount(sottoscorta));
+}
+
+std::optional<bool> isLowStockBytes(std::string_view giacenza, std::string_view sottoscorta)
+{
+    return atMost(Numbers::parseAmountBytes(giacenza), Numbers::parseAmountBytes(sottoscorta));
 }
 
 PriceCard::Computed adjustedStock(const QString& stock, const QString& quantity, Adjustment adjustment)

@@ -107,6 +107,18 @@ int byteFor(char32_t codePoint)
     return -1;
 }
 
+std::optional<QByteArray> encodeExactly(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = byteFor(text[i].unicode());
+        if (byte < 0)
+            return std::nullopt;
+        bytes[i] = char(byte);
+    }
+    return bytes;
+}
+
 bool lessByCode(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());

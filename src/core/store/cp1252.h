@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Windows-1252, the code page of every text the program stores.
 namespace Cp1252 {
 
@@ -20,6 +22,10 @@ QByteArray encode(QStringView text, qsizetype maxBytes = -1, char unmapped = '?'
 
 // The byte for one code point, or -1 when the code page lacks it.
 int byteFor(char32_t codePoint);
+
+// The bytes of a text character for character, or nothing when the code page lacks one of them (such a
+// text occurs in no stored text).
+std::optional<QByteArray> encodeExactly(QStringView text);
 
 // True when `a` comes before `b` compared character by character by their bytes in the code page, a text
 // that begins a longer one first. Characters the code page lacks come after every byte, by code point.

@@ -74,3 +74,6 @@ private:
 // The stored texts of a yes/no field.
 inline const QString kYes = QStringLiteral("S\u00EC");
 inline const QString kNo = QStringLiteral("No");
+// The same as stored (Windows-1252), for rules that look at a field's trimmed bytes.
+inline constexpr std::string_view kYesBytes = "S\xEC";
+inline constexpr std::string_view kNoBytes = "No";

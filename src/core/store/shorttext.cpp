@@ -90,4 +90,20 @@ QString upperAscii(const QString& text)
     return shiftLetters(text, u'a', u'z', -32);
 }
 
+bool holdsCapitals(std::string_view text, std::string_view capitals)
+{
+    if (capitals.empty() || capitals.size() > text.size())
+        return false;
+    const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+    const size_t last = text.size() - capitals.size();
+    for (size_t start = 0; start <= last; ++start) {
+        size_t i = 0;
+        while (i < capitals.size() && capital(text[start + i]) == capitals[i])
+            ++i;
+        if (i == capitals.size())
+            return true;
+    }
+    return false;
+}
+
 } // namespace ShortText

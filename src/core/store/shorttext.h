@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string_view>
+
 // A ShortText of capacity n is n + 1 bytes: a length byte, then the characters in Windows-1252.
 namespace ShortText {
 
@@ -24,5 +26,10 @@ QString FromShortText(const QByteArray& field);
 // Folds A-Z to a-z only: the program's case-insensitive comparisons leave accented letters as they are.
 QString foldAsciiCase(const QString& text);
 QString upperAscii(const QString& text);
+
+// True when `capitals` (Windows-1252 bytes whose a-z are already A-Z) occurs in the Windows-1252 `text`
+// with its a-z taken as A-Z: the same as upperAscii on both decoded texts, without decoding. Empty
+// `capitals` never occur.
+bool holdsCapitals(std::string_view text, std::string_view capitals);
 
 } // namespace ShortText

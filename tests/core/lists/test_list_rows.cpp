@@ -46,6 +46,7 @@ class TestListRows : public QObject
 private slots:
     void sortedLikeTheirLines_data();
     void sortedLikeTheirLines();
+    void sortedLikeTheirLinesInBulk();
     void lineIsTheLayoutsLine();
     void priceBoxTakesLettersAsSmall();
     void quickFindAsOnTheLines();
@@ -92,6 +93,33 @@ void TestListRows::sortedLikeTheirLines()
 
     const ListRows fileOrder = customerRows(customers, LineOrder::File);
     QCOMPARE(fileOrder.lines(), lines);
+}
+
+// Thousands of lines with few names, telephones and notes: long runs of lines equal far into the line (sorted
+// by counting bytes rather than comparing), notes that end exactly where the sort's blocks of key bytes end
+// (the customer line's columns take 86 characters, so a note of 10 ends at 96) or just before and after, and
+// many equal lines, which keep their file order.
+void TestListRows::sortedLikeTheirLinesInBulk()
+{
+    const QStringList names = {"Rossi Mario", "rossi mario", "Bianchi", "Abcdefghijklmnopqrstuvwxyz", "", "_Zeta"};
+    const QStringList phones = {"06 5551234", "06 5551239", ""};
+    const QStringList notes = {"", "abcdefghi", "abcdefghij", "abcdefghijk", "ABCDEFGHIJ", "abcdefghij e oltre"};
+    QList<TRecCliente> customers;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        const int pick = i * 7919 % 1000003;
+        customers.append(customerWith(names.at(pick % names.size()), phones.at(pick / 7 % phones.size()),
+                                      notes.at(pick / 31 % notes.size())));
+        lines.append(customerLine().build(customers.last()));
+    }
+    SummaryLines expected(LineOrder::Sorted);
+    expected.assign(lines);
+    const ListRows rows = customerRows(customers, LineOrder::Sorted);
+    QCOMPARE(rows.lines(), expected.texts());
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        if (rows.line(row) == rows.line(row - 1))
+            QVERIFY(rows.position(row) > rows.position(row - 1));
+    }
 }
 
 void TestListRows::lineIsTheLayoutsLine()

@@ -225,6 +225,11 @@ void TestNoteLists::criteria_data()
     QTest::newRow("a digit of the number") << QStringList{"1"} << QStringList{"1", "15"};
     QTest::newRow("fourth service") << QStringList{"", "", "", "", "", "", "", "", "", "tende"} << QStringList{"15"};
     QTest::newRow("nothing matches") << QStringList{"", "", "verdi"} << QStringList();
+    // Only A-Z and a-z are taken as equal; every other character of the code page matches itself.
+    QTest::newRow("accented letter as stored") << QStringList{"", "", "", "", "societÀ"} << QStringList{"15"};
+    QTest::newRow("accented letter of the other case") << QStringList{"", "", "", "", "società"} << QStringList();
+    QTest::newRow("a code-page sign") << QStringList{"", "", "", "", "\u20AC 5"} << QStringList{"15"};
+    QTest::newRow("a character the code page lacks") << QStringList{"", "", "", "", "\u0141"} << QStringList();
 }
 
 void TestNoteLists::criteria()
@@ -244,6 +249,7 @@ void TestNoteLists::criteria()
     four.setText(F::CliRigo02, "Rossi Mario");
     TRecRicevuta fifteen = record(notes.at(4));
     fifteen.setText(TRecRicevuta::Descrizione(4), "Tende salotto");
+    fifteen.setText(F::CliRigo03, QStringLiteral("SOCIET\u00C0 \u20AC 5"));
     QList<CriteriaSearch::Criterion> criteria;
     for (int i = 0; i < texts.size(); ++i)
         criteria.append({texts.at(i), NoteLists::criteriaFields()[size_t(i)]});

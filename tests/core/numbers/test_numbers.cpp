@@ -1,4 +1,5 @@
 #include "core/numbers/numbers.h"
+#include "core/store/cp1252.h"
 
 #include <QLocale>
 #include <QTest>
@@ -45,6 +46,10 @@ private slots:
         QTest::newRow("thousands separator") << "1.000,50" << false << 0.0;
         QTest::newRow("overflow") << "1E400" << false << 0.0;
         QTest::newRow("non-ASCII digit") << QString::fromUtf8("١٢") << false << 0.0;
+        QTest::newRow("minus and lone comma") << "-," << true << 0.0;
+        QTest::newRow("three commas") << "1,2,3" << false << 0.0;
+        QTest::newRow("sign inside") << "1-2" << false << 0.0;
+        QTest::newRow("long plain") << "123456789012345678901234567890" << true << 123456789012345678901234567890.0;
     }
 
     void parseAmount()
@@ -56,6 +61,13 @@ private slots:
         QCOMPARE(parsed.has_value(), ok);
         if (ok)
             QCOMPARE(*parsed, value);
+        // A stored field's bytes read the same, without being decoded.
+        if (const std::optional<QByteArray> stored = Cp1252::encodeExactly(text)) {
+            const auto fromBytes = parseAmountBytes(std::string_view(stored->constData(), size_t(stored->size())));
+            QCOMPARE(fromBytes.has_value(), ok);
+            if (ok)
+                QCOMPARE(*fromBytes, value);
+        }
     }
 
     void toTwoPlaces_data()
