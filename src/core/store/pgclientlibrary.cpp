@@ -6,6 +6,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <type_traits>
 
 namespace {
 
