@@ -4,16 +4,24 @@
 // list costs. The archive (1,000,000 notes by default, about 2.2 GB) is written in a temporary folder and
 // removed at the end.
 //
-//   QT_QPA_PLATFORM=offscreen bench_list_memory [notes]
+// With "export" as the second argument, the same for the notes export screen: its preview grid filled with
+// every note and painted, then, for comparison, the same cells held as one list of texts per row (as the
+// grid held them before).
+//
+//   QT_QPA_PLATFORM=offscreen bench_list_memory [notes] [export]
 
 #include "benchsupport.h"
+#include "core/lists/archivelines.h"
+#include "core/notes/noteexport.h"
 #include "generatednotes.h"
+#include "gui/reports/frmexpricevute.h"
 #include "gui/reports/frmtrovaricevute.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,6 +43,33 @@ long peakResidentKb()
     return -1;
 }
 
+// The notes export screen's grid filled with every note of `path` and painted, against the same cells held as
+// one list of texts per row.
+int exportGridMemory(const QString& path, int notes)
+{
+    TfrmExpRicevute screen(path);
+    screen.resize(1100, 680);
+    const long empty = peakResidentKb();
+    const double ms = processorTimeOf([&] {
+        screen.show();
+        QApplication::processEvents();
+    });
+    auto* grid = screen.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    grid->scrollToBottom();
+    QApplication::processEvents();
+    const long filled = peakResidentKb();
+    std::printf("notes: %d, grid rows: %d, filled in %.0f ms\n", notes, grid->model()->rowCount(), ms);
+    std::printf("the filled grid costs:                  %8.1f MB\n", (filled - empty) / 1024.0);
+
+    std::vector<QStringList> texts;
+    readAllRecords(path, TRecRicevuta::Size,
+                   [&](qint64, const char* record) { texts.push_back(NoteExport::values(record)); });
+    const long held = peakResidentKb();
+    std::printf("the same cells as texts per row, besides: %8.1f MB (%zu rows)\n", (held - filled) / 1024.0,
+                texts.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,6 +82,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the archive in %s\n", qPrintable(folder.path()));
         return 1;
     }
+
+    if (argc > 2 && QByteArray(argv[2]) == "export")
+        return exportGridMemory(path, notes);
 
     TfrmTrovaRicevute search(path);
     search.resize(1366, 700);

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -84,6 +85,26 @@ QByteArray sampleNote()
     return note.bytes();
 }
 
+// True when the picture at `path` already shows `picture`: the same size and, but for a handful of pixels (a
+// text cursor caught blinking), the same pixels. Such a picture is left as it is, so a build does not touch
+// the guide's pictures when no screen changed.
+bool alreadyShown(const QString& path, const QImage& picture)
+{
+    const QImage stored = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage taken = picture.convertToFormat(QImage::Format_RGB32);
+    if (stored.size() != taken.size())
+        return false;
+    constexpr qsizetype kStrayPixels = 64;
+    qsizetype differing = 0;
+    for (int y = 0; y < taken.height() && differing <= kStrayPixels; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(stored.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(taken.constScanLine(y));
+        for (int x = 0; x < taken.width(); ++x)
+            differing += a[x] != b[x];
+    }
+    return differing <= kStrayPixels;
+}
+
 // Shows `screen` at its size (an application screen fills the sample display) and saves its picture.
 bool take(QWidget* screen, const QString& path, bool fillsTheDisplay = true)
 {
@@ -94,7 +115,8 @@ bool take(QWidget* screen, const QString& path, bool fillsTheDisplay = true)
     screen->show();
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    const bool saved = screen->grab().save(path);
+    const QImage picture = screen->grab().toImage();
+    const bool saved = alreadyShown(path, picture) || picture.save(path);
     screen->hide();
     if (!saved)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

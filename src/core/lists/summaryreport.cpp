@@ -1,6 +1,7 @@
 #include "core/lists/summaryreport.h"
 
 #include "core/clock.h"
+#include "core/lists/listrows.h"
 
 namespace {
 
@@ -75,10 +76,43 @@ GrowingTextBand band(const PageLayout& page)
     return band;
 }
 
-Report build(const QString& title, const QStringList& lines)
+qsizetype PrintedLines::size() const
+{
+    return before.size() + (rows ? rows->size() : 0) + after.size();
+}
+
+QString PrintedLines::line(qsizetype index) const
+{
+    if (index < before.size())
+        return before.at(index);
+    index -= before.size();
+    const qsizetype listed = rows ? rows->size() : 0;
+    if (index < listed)
+        return rows->line(index);
+    return after.at(index - listed);
+}
+
+namespace {
+
+PageLayout titledTemplate(const QString& title)
 {
     PageLayout page = layoutTemplate();
     page.setText(QStringLiteral("txtTitolo"), title);
+    return page;
+}
+
+} // namespace
+
+PageSource pages(const QString& title, const PrintedLines& lines)
+{
+    const PageLayout page = titledTemplate(title);
+    return growingBandPages(
+        page, band(page), lines.size(), [lines](qsizetype index) { return lines.line(index); }, title);
+}
+
+Report build(const QString& title, const QStringList& lines)
+{
+    const PageLayout page = titledTemplate(title);
     GrowingTextBand lineBand = band(page);
     lineBand.lines = lines;
     return Report::withGrowingBand(page, lineBand, title);

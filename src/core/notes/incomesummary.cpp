@@ -9,7 +9,6 @@
 #include "core/store/records.h"
 #include "core/store/shorttext.h"
 
-
 namespace {
 
 const QString kTwoBreaks = QStringLiteral("\n\r\n\r");
@@ -239,11 +238,14 @@ QString printTitle(const QString& customerShown)
 
 QStringList printLines(const QStringList& lines, const QString& intervalText, const QString& totalText)
 {
-    QStringList printed = lines;
-    printed.append(QStringLiteral("- - - - - - - - - - - - - - - -"));
-    printed.append(QStringLiteral("INTERVALLO SELEZIONATO:    ") + ShortText::trimmed(intervalText));
-    printed.append(QStringLiteral("TOTALE IMPORTI INCASSATI:  \u20AC ") + ShortText::trimmed(totalText));
-    return printed;
+    return lines + printTotals(intervalText, totalText);
+}
+
+QStringList printTotals(const QString& intervalText, const QString& totalText)
+{
+    return {QStringLiteral("- - - - - - - - - - - - - - - -"),
+            QStringLiteral("INTERVALLO SELEZIONATO:    ") + ShortText::trimmed(intervalText),
+            QStringLiteral("TOTALE IMPORTI INCASSATI:  \u20AC ") + ShortText::trimmed(totalText)};
 }
 
 } // namespace IncomeSummary

@@ -113,5 +113,7 @@ QString customerShown(const QString& customerFilter);
 // The printout's title and lines: the summary lines, then the dashes, the interval and the total.
 QString printTitle(const QString& customerShown);
 QStringList printLines(const QStringList& lines, const QString& intervalText, const QString& totalText);
+// The lines printed after the summary lines: the dashes, the interval and the total.
+QStringList printTotals(const QString& intervalText, const QString& totalText);
 
 } // namespace IncomeSummary

@@ -184,31 +184,31 @@ void paintPage(QPainter& painter, const PageLayout& page)
     paintPageAt(painter, page, DeviceScale(*painter.device()));
 }
 
-bool paint(const Report& report, QPagedPaintDevice& device, int copies, const PaintProgress& progress)
+bool paint(const PageSource& pages, QPagedPaintDevice& device, int copies, const PaintProgress& progress)
 {
-    if (report.isEmpty())
+    if (pages.isEmpty())
         return false;
-    if (!device.setPageLayout(report.pages().first().devicePageLayout()))
+    if (!device.setPageLayout(pages.paper(0).devicePageLayout()))
         return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    bool first = true;
-    const int total = std::max(1, copies) * report.pageCount();
+    const int repeats = std::max(1, copies);
+    const int total = repeats * pages.pageCount();
     int painted = 0;
-    for (int copy = 0; copy < std::max(1, copies); ++copy) {
-        for (const PageLayout& page : report.pages()) {
-            if (progress && !progress(painted++, total)) {
+    for (int copy = 0; copy < repeats; ++copy) {
+        for (int index = 0; index < pages.pageCount(); ++index) {
+            if (progress && !progress(painted, total)) {
                 painter.end();
                 return false;
             }
-            if (!first) {
-                device.setPageLayout(page.devicePageLayout());
+            if (painted > 0) {
+                device.setPageLayout(pages.paper(index).devicePageLayout());
                 if (!device.newPage())
                     return false;
             }
-            first = false;
-            paintPage(painter, page);
+            paintPage(painter, pages.page(index));
+            ++painted;
         }
     }
     return painter.end();
@@ -238,7 +238,7 @@ QImage pageImage(const PageLayout& page, double dotsPerInch)
     return image;
 }
 
-bool writePdf(const Report& report, const QString& path, const QString& title, const QString& subject)
+bool writePdf(const PageSource& pages, const QString& path, const QString& title, const QString& subject)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -257,7 +257,7 @@ bool writePdf(const Report& report, const QString& path, const QString& title, c
 <?xpacket end="w"?>)")
                                       .arg(title.toHtmlEscaped(), subject.toHtmlEscaped())
                                       .toUtf8());
-    if (!paint(report, writer)) {
+    if (!paint(pages, writer)) {
         file.cancelWriting();
         return false;
     }

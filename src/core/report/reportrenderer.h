@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/pagesource.h"
 #include "core/report/report.h"
 
 #include <QFont>
@@ -25,8 +26,9 @@ void paintPage(QPainter& painter, const PageLayout& page);
 using PaintProgress = std::function<bool(int painted, int total)>;
 
 // Paints every page on a printer or PDF writer (pages sized from their layouts), the whole report `copies`
-// times; false when the device cannot be painted on, or when `progress` stopped the painting.
-bool paint(const Report& report, QPagedPaintDevice& device, int copies = 1, const PaintProgress& progress = {});
+// times, building each page just before painting it and dropping it after; false when the device cannot be
+// painted on, or when `progress` stopped the painting.
+bool paint(const PageSource& pages, QPagedPaintDevice& device, int copies = 1, const PaintProgress& progress = {});
 
 // One page as a white image at the given resolution (preview, tests).
 QImage pageImage(const PageLayout& page, double dotsPerInch);
@@ -36,6 +38,6 @@ double textWidthMm(const QString& text, const TextStyle& style);
 
 // Writes the report as a PDF file (replacing it), with the document's title and subject and the program as
 // creator; false when the file cannot be written.
-bool writePdf(const Report& report, const QString& path, const QString& title, const QString& subject);
+bool writePdf(const PageSource& pages, const QString& path, const QString& title, const QString& subject);
 
 } // namespace ReportRenderer

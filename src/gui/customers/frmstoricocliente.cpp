@@ -7,6 +7,7 @@
 #include "gui/platform/messages.h"
 #include "gui/shared/printsummarylist.h"
 #include "gui/shared/spreadsheetexportscreen.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/textbutton.h"
@@ -194,14 +195,13 @@ void TfrmStoricoCliente::openChosenNote()
         opener(year, position, record);
 }
 
-QStringList TfrmStoricoCliente::printedLines() const
+SummaryReport::PrintedLines TfrmStoricoCliente::printedLines() const
 {
-    QStringList lines{m_name->text(),
-                      m_thisYear->text() + QStringLiteral("    ") + m_allYears->text() + QStringLiteral("    ") +
-                          m_due->text(),
-                      QString()};
-    lines += m_panel->lines();
-    return lines;
+    const QStringList heading{m_name->text(),
+                              m_thisYear->text() + QStringLiteral("    ") + m_allYears->text() +
+                                  QStringLiteral("    ") + m_due->text(),
+                              QString()};
+    return {heading, &m_panel->model()->rows(), {}};
 }
 
 void TfrmStoricoCliente::print()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/customers/customerhistory.h"
+#include "core/lists/summaryreport.h"
 #include "gui/shared/screenframe.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ protected:
 
 private:
     void showTotals();
-    QStringList printedLines() const;
+    SummaryReport::PrintedLines printedLines() const;
 
     CustomerHistory::Customer m_customer;
     CustomerHistory::CounterSource m_counter;

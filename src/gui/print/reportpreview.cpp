@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,7 +35,7 @@ const QColor kBackground(0x80, 0x80, 0x80); // around and between the pages
 class ReportPageView : public QWidget
 {
 public:
-    ReportPageView(const Report& report, QWidget* parent) : QWidget(parent), m_report(report)
+    ReportPageView(const PageSource& pages, QWidget* parent) : QWidget(parent), m_pages(pages)
     {
         m_cache.setMaxCost(256 * 1024 * 1024);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -45,6 +46,7 @@ public:
     {
         m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
         m_cache.clear();
+        placePages();
         resize(sizeHint());
         update();
     }
@@ -52,45 +54,44 @@ public:
     // The page's size on screen at a zoom.
     QSizeF pageSize(int index, double zoom) const
     {
-        return m_report.pages()[index].paperSizeMm() * screenDpi() * zoom / 25.4;
+        return m_pages.paper(index).paperSizeMm() * screenDpi() * zoom / 25.4;
     }
 
-    QSize sizeHint() const override
-    {
-        double width = 0;
-        double height = kGap;
-        for (int i = 0; i < m_report.pageCount(); ++i) {
-            const QSizeF size = pageSize(i, m_zoom);
-            width = std::max(width, size.width());
-            height += size.height() + kGap;
-        }
-        return QSize(qCeil(width) + 2 * kGap, qCeil(height));
-    }
+    QSize sizeHint() const override { return m_contentSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), kBackground);
-        for (int i = 0; i < m_report.pageCount(); ++i) {
-            const QRect rect = pageRect(i);
-            if (!rect.intersects(event->rect()))
-                continue;
+        // The first page that reaches down into the painted area, then on while the pages start above its end.
+        const auto firstShown = std::lower_bound(m_pageRects.begin(), m_pageRects.end(), event->rect().top(),
+                                                 [](const QRect& page, int top) { return page.bottom() < top; });
+        for (auto page = firstShown; page != m_pageRects.end() && page->top() <= event->rect().bottom(); ++page) {
+            const QRect rect = page->translated((width() - page->width()) / 2, 0);
             painter.fillRect(rect.translated(3, 3), QColor(0, 0, 0, 90));
-            painter.drawImage(rect, pageImage(i));
+            painter.drawImage(rect, pageImage(int(page - m_pageRects.begin())));
         }
     }
 
 private:
     double screenDpi() const { return logicalDpiX() > 0 ? logicalDpiX() : 96.0; }
 
-    QRect pageRect(int index) const
+    // Each page's place at the current zoom, one below the other (left edges at 0: painting centres them),
+    // and the size of them all.
+    void placePages()
     {
+        m_pageRects.clear();
+        m_pageRects.reserve(size_t(m_pages.pageCount()));
         int top = kGap;
-        for (int i = 0; i < index; ++i)
-            top += qRound(pageSize(i, m_zoom).height()) + kGap;
-        const QSize size = pageSize(index, m_zoom).toSize();
-        return QRect(QPoint((width() - size.width()) / 2, top), size);
+        int widest = 0;
+        for (int i = 0; i < m_pages.pageCount(); ++i) {
+            const QSizeF size = pageSize(i, m_zoom);
+            m_pageRects.emplace_back(QPoint(0, top), size.toSize());
+            top += qRound(size.height()) + kGap;
+            widest = std::max(widest, qCeil(size.width()));
+        }
+        m_contentSize = QSize(widest + 2 * kGap, top);
     }
 
     const QImage& pageImage(int index)
@@ -98,7 +99,7 @@ private:
         if (QImage* cached = m_cache.object(index))
             return *cached;
         const double ratio = devicePixelRatioF();
-        auto* image = new QImage(ReportRenderer::pageImage(m_report.pages()[index], screenDpi() * m_zoom * ratio));
+        auto* image = new QImage(ReportRenderer::pageImage(m_pages.page(index), screenDpi() * m_zoom * ratio));
         image->setDevicePixelRatio(ratio);
         const int cost = int(image->sizeInBytes());
         m_cache.insert(index, image, cost);
@@ -109,19 +110,21 @@ private:
         return m_uncached;
     }
 
-    const Report& m_report;
+    const PageSource& m_pages;
     double m_zoom = 1.0;
+    std::vector<QRect> m_pageRects;
+    QSize m_contentSize;
     QCache<int, QImage> m_cache;
     QImage m_uncached;
 };
 
-ReportPreview::ReportPreview(const Report& report, QWidget* parent) : QDialog(parent), m_report(report)
+ReportPreview::ReportPreview(const PageSource& pages, QWidget* parent) : QDialog(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral(" Anteprima"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
 
-    m_view = new ReportPageView(m_report, this);
+    m_view = new ReportPageView(m_pages, this);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrPagine"));
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -185,8 +188,8 @@ QWidget* ReportPreview::createToolBar()
     addButton("btnSchermoIntero", QStringLiteral(":/preview/fullscreen.svg"),
               QStringLiteral("Schermo intero (attiva o disattiva)"), &ReportPreview::toggleFullScreen);
     row->addStretch(1);
-    auto* pages = new QLabel(m_report.pageCount() == 1 ? QStringLiteral("1 pagina")
-                                                       : QStringLiteral("%1 pagine").arg(m_report.pageCount()),
+    auto* pages = new QLabel(m_pages.pageCount() == 1 ? QStringLiteral("1 pagina")
+                                                      : QStringLiteral("%1 pagine").arg(m_pages.pageCount()),
                              bar);
     pages->setObjectName(QStringLiteral("lblPagine"));
     row->addWidget(pages);
@@ -196,9 +199,9 @@ QWidget* ReportPreview::createToolBar()
     return bar;
 }
 
-void ReportPreview::run(QWidget* parent, const Report& report, const QString& caption)
+void ReportPreview::run(QWidget* parent, const PageSource& pages, const QString& caption)
 {
-    ReportPreview preview(report, parent);
+    ReportPreview preview(pages, parent);
     preview.setWindowTitle(caption);
     Dialogs::exec(&preview);
 }
@@ -226,7 +229,7 @@ void ReportPreview::zoomOut()
 
 void ReportPreview::fitPage()
 {
-    if (m_report.isEmpty())
+    if (m_pages.isEmpty())
         return;
     setZoom(fittingZoom());
 }
@@ -243,7 +246,7 @@ double ReportPreview::fittingZoom() const
 void ReportPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_shownBefore || m_report.isEmpty())
+    if (m_shownBefore || m_pages.isEmpty())
         return;
     m_shownBefore = true;
     // A page larger than the window (a landscape sheet or a portrait card on a small screen) opens fitted
@@ -274,7 +277,7 @@ void ReportPreview::toggleFullScreen()
 
 void ReportPreview::printPages()
 {
-    ::printReport(this, m_report, 1);
+    ::printReport(this, m_pages, 1);
 }
 
 void ReportPreview::updateZoomLabel()

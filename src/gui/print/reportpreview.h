@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/report.h"
+#include "core/report/pagesource.h"
 
 #include <QDialog>
 
@@ -8,7 +8,8 @@ class QLabel;
 class QScrollArea;
 class ReportPageView;
 
-// The print preview: the report's pages as rendered images one below the other, with a toolbar to print,
+// The print preview: the report's pages as rendered images one below the other (a page is built only when
+// it comes into view), with a toolbar to print,
 // zoom in and out, fit the page to the window, switch to full screen and close. No page setup, export or
 // editing.
 class ReportPreview : public QDialog
@@ -16,11 +17,11 @@ class ReportPreview : public QDialog
     Q_OBJECT
 
 public:
-    ReportPreview(const Report& report, QWidget* parent = nullptr);
+    ReportPreview(const PageSource& pages, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
     // Shows the report in a modal preview (through Dialogs::exec) and returns when it is closed.
-    static void run(QWidget* parent, const Report& report, const QString& caption = QStringLiteral(" Anteprima"));
+    static void run(QWidget* parent, const PageSource& pages, const QString& caption = QStringLiteral(" Anteprima"));
 
     double zoom() const; // 1.0 = real size
     void setZoom(double zoom);
@@ -41,7 +42,7 @@ private:
     QWidget* createToolBar();
     void updateZoomLabel();
 
-    Report m_report;
+    PageSource m_pages;
     QScrollArea* m_scroll = nullptr;
     ReportPageView* m_view = nullptr;
     QLabel* m_zoomLabel = nullptr;

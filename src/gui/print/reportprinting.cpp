@@ -18,15 +18,15 @@ const QString kPdfFailureMessage =
     QStringLiteral("Attenzione: impossibile creare il documento PDF.\n\r\n\rAccertarsi di possedere i privilegi di "
                    "scrittura nella cartella di destinazione e che il file non sia aperto in un altro programma.");
 
-bool printReport(QWidget* parent, const Report& report, int copies,
+bool printReport(QWidget* parent, const PageSource& pages, int copies,
                  const std::function<void(const QString&)>& showProgress)
 {
-    if (report.isEmpty())
+    if (pages.isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(report.pages().first().devicePageLayout());
-    printer.setDocName(report.title());
+    printer.setPageLayout(pages.paper(0).devicePageLayout());
+    printer.setDocName(pages.title());
     if (!Dialogs::print(parent, &printer, copies))
         return false;
     // A printer that cannot make copies by itself gets the whole report once per copy.
@@ -38,7 +38,7 @@ bool printReport(QWidget* parent, const Report& report, int copies,
                                                QStringLiteral("pagine"));
         });
     const bool painted = ReportRenderer::paint(
-        report, printer, repeats, [&operation](int done, int total) { return operation.carryOn(done, total); });
+        pages, printer, repeats, [&operation](int done, int total) { return operation.carryOn(done, total); });
     if (operation.stopped()) {
         printer.abort();
         if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
@@ -53,9 +53,9 @@ bool printReport(QWidget* parent, const Report& report, int copies,
     return true;
 }
 
-bool exportReportPdf(const Report& report, const QString& path, const QString& title, const QString& subject)
+bool exportReportPdf(const PageSource& pages, const QString& path, const QString& title, const QString& subject)
 {
-    if (ReportRenderer::writePdf(report, path, title, subject))
+    if (ReportRenderer::writePdf(pages, path, title, subject))
         return true;
     Messages::error(nullptr, kPdfFailureMessage);
     return false;

@@ -7,6 +7,7 @@
 #include "gui/platform/messages.h"
 #include "gui/reports/incomeguides.h"
 #include "gui/shared/printsummarylist.h"
+#include "gui/shared/summarylistmodel.h"
 #include "gui/shared/summarylistpanel.h"
 #include "gui/widgets/enterchain.h"
 #include "gui/widgets/picture.h"
@@ -185,7 +186,7 @@ void TfrmRiepLavoro::showStatus(const QString& progress)
 
 void TfrmRiepLavoro::print()
 {
-    const QStringList shown = m_panel->lines();
+    const ListRows& shown = m_panel->model()->rows();
     if (shown.isEmpty()) {
         Messages::warning(this, kNothingToPrint);
         return;
@@ -193,7 +194,7 @@ void TfrmRiepLavoro::print()
     if (!Messages::question(this, kPrintQuestion))
         return;
     PrintSummaryList(this, IncomeSummary::printTitle(titTipologia->text()),
-                     IncomeSummary::printLines(shown, lblIntervallo->text(), lblTotCosti->text()),
+                     {{}, &shown, IncomeSummary::printTotals(lblIntervallo->text(), lblTotCosti->text())},
                      [this](const QString& progress) { showStatus(progress); });
 }
 

@@ -1,5 +1,32 @@
 #include "gui/shared/exporttablemodel.h"
 
+namespace {
+
+// A cell's length before its bytes: seven bits a byte, the high bit set on every byte but the last.
+void appendLength(QByteArray& out, qsizetype length)
+{
+    while (length >= 0x80) {
+        out.append(char(0x80 | (length & 0x7F)));
+        length >>= 7;
+    }
+    out.append(char(length));
+}
+
+qsizetype readLength(const char*& p)
+{
+    qsizetype length = 0;
+    int shift = 0;
+    unsigned char byte;
+    do {
+        byte = static_cast<unsigned char>(*p++);
+        length |= qsizetype(byte & 0x7F) << shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return length;
+}
+
+} // namespace
+
 ExportTableModel::ExportTableModel(const QList<Column>& columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns)
 {
@@ -7,12 +34,40 @@ ExportTableModel::ExportTableModel(const QList<Column>& columns, QObject* parent
 
 int ExportTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_rowStarts.size());
 }
 
 int ExportTableModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+}
+
+QString ExportTableModel::cell(int row, int column) const
+{
+    if (const auto edited = m_edited.constFind(row); edited != m_edited.cend())
+        return edited->at(column);
+    const char* p = m_cells.constData() + m_rowStarts[size_t(row)];
+    for (int skipped = 0; skipped < column; ++skipped) {
+        const qsizetype length = readLength(p);
+        p += length;
+    }
+    const qsizetype length = readLength(p);
+    return QString::fromUtf8(p, length);
+}
+
+QStringList ExportTableModel::values(int row) const
+{
+    if (const auto edited = m_edited.constFind(row); edited != m_edited.cend())
+        return *edited;
+    QStringList values;
+    values.reserve(m_columns.size());
+    const char* p = m_cells.constData() + m_rowStarts[size_t(row)];
+    for (qsizetype column = 0; column < m_columns.size(); ++column) {
+        const qsizetype length = readLength(p);
+        values.append(QString::fromUtf8(p, length));
+        p += length;
+    }
+    return values;
 }
 
 QVariant ExportTableModel::data(const QModelIndex& index, int role) const
@@ -21,7 +76,7 @@ QVariant ExportTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (index.column() == 0)
         return QString::number(index.row() + 1);
-    return m_rows[size_t(index.row())].value(index.column() - 1);
+    return cell(index.row(), index.column() - 1);
 }
 
 QVariant ExportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -46,21 +101,33 @@ bool ExportTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    m_rows[size_t(index.row())][index.column() - 1] = value.toString();
+    QStringList edited = values(index.row());
+    edited[index.column() - 1] = value.toString();
+    m_edited.insert(index.row(), edited);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
-void ExportTableModel::fitToColumns(QStringList& values) const
-{
-    values.resize(m_columns.size());
-}
-
-void ExportTableModel::setRows(std::vector<QStringList> rows)
+void ExportTableModel::beginFilling()
 {
     beginResetModel();
-    m_rows = std::move(rows);
-    for (QStringList& values : m_rows)
-        fitToColumns(values);
+    m_cells.clear();
+    m_rowStarts.clear();
+    m_edited.clear();
+}
+
+void ExportTableModel::appendRow(const QStringList& values)
+{
+    m_rowStarts.push_back(m_cells.size());
+    for (qsizetype column = 0; column < m_columns.size(); ++column) {
+        const QByteArray bytes = column < values.size() ? values.at(column).toUtf8() : QByteArray();
+        appendLength(m_cells, bytes.size());
+        m_cells.append(bytes);
+    }
+}
+
+void ExportTableModel::endFilling()
+{
+    m_cells.squeeze();
     endResetModel();
 }

@@ -1,10 +1,9 @@
 #include "gui/shared/printsummarylist.h"
 
-#include "core/lists/summaryreport.h"
 #include "gui/print/reportprinting.h"
 
-bool PrintSummaryList(QWidget* parent, const QString& title, const QStringList& lines,
+bool PrintSummaryList(QWidget* parent, const QString& title, const SummaryReport::PrintedLines& lines,
                       const std::function<void(const QString&)>& showProgress)
 {
-    return printReport(parent, SummaryReport::build(title, lines), 1, showProgress);
+    return printReport(parent, SummaryReport::pages(title, lines), 1, showProgress);
 }

@@ -49,6 +49,13 @@ namespace {
 
 const QString kInitialInfo = QStringLiteral("Esportazione archivio in Microsoft Excel.");
 
+QString incompleteGridText(qint64 rows)
+{
+    return QStringLiteral("Griglia incompleta: lettura dell'archivio interrotta con Esc (%1 schede lette fin qui); "
+                          "l'esportazione scriverebbe solo queste.")
+        .arg(LongOperation::number(rows));
+}
+
 QList<ExportTableModel::Column> gridColumns(const QList<ExportColumn>& columns)
 {
     QList<ExportTableModel::Column> grid;
@@ -141,10 +148,24 @@ void SpreadsheetExportScreen::showEvent(QShowEvent* event)
 
 void SpreadsheetExportScreen::fill()
 {
-    std::vector<QStringList> rows;
-    readAllRecords(m_spec.archivePath, m_spec.recordSize,
-                   [&](qint64, const char* record) { rows.push_back(m_spec.values(record)); });
-    m_model->setRows(std::move(rows));
+    m_model->beginFilling();
+    const SelectedRecords read = readIntoGrid();
+    m_model->endFilling();
+    // The progress has gone with the reading; what stays is the usual line, or the grid being incomplete.
+    panInfo->setText(read.stopped ? incompleteGridText(m_model->rowCount()) : kInitialInfo);
+}
+
+SelectedRecords SpreadsheetExportScreen::readIntoGrid()
+{
+    LongOperation operation([this](const QString& progress) { panInfo->setText(progress); },
+                            [](qint64 done, qint64 total) {
+                                return LongOperation::progressText(QStringLiteral("Lettura dell'archivio in corso"),
+                                                                   done, total);
+                            });
+    return readSelected(
+        m_spec.archivePath, m_spec.recordSize, {},
+        [this](qint64, const char* record) { m_model->appendRow(m_spec.values(record)); },
+        [&operation](qint64 done, qint64 total) { return operation.carryOn(done, total); });
 }
 
 int SpreadsheetExportScreen::columnOf(const QString& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/exportcolumn.h"
+#include "core/lists/archivelines.h"
 #include "gui/shared/screenframe.h"
 
 #include <QList>
@@ -65,7 +66,8 @@ public:
     int run();
 
     // Reads the archive into the grid, one row per record in file order. Runs when the screen is
-    // shown; a failure stops it silently, keeping the rows read so far.
+    // shown; a failure stops it silently, keeping the rows read so far. A long reading shows its progress in
+    // panInfo and stops at Escape, keeping the rows read so far and saying so in panInfo.
     void fill();
     // cmdEsporta.
     void exportFile();
@@ -85,6 +87,7 @@ protected:
     QHBoxLayout* commandRow() const { return m_commands; }
 
 private:
+    SelectedRecords readIntoGrid();
     void commitOpenEdit();
     // False when the user stopped it; throws ExportError.
     bool writeFile();

@@ -379,9 +379,9 @@ void SummaryListScreen::openChosenLine()
 
 void SummaryListScreen::print()
 {
-    QStringList printed = m_panel->lines();
+    SummaryReport::PrintedLines printed{{}, &m_panel->model()->rows(), {}};
     if (!m_totalLine.isEmpty())
-        printed << QStringLiteral("- - - - - - - - - - - - - - - -") << m_totalLine;
+        printed.after << QStringLiteral("- - - - - - - - - - - - - - - -") << m_totalLine;
     PrintSummaryList(this, m_spec.printTitle, printed, [this](const QString& progress) { showStatus(progress); });
 }
 

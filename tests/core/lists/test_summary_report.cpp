@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/lists/listrows.h"
 #include "core/lists/summaryreport.h"
 #include "core/report/reportrenderer.h"
 
@@ -26,6 +27,23 @@ QStringList bandLines(const Report& report)
     return lines;
 }
 
+void compareObjects(const ReportObject& actual, const ReportObject& expected)
+{
+    QCOMPARE(actual.name, expected.name);
+    QCOMPARE(actual.kind, expected.kind);
+    QCOMPARE(actual.rectMm, expected.rectMm);
+    QCOMPARE(actual.text, expected.text);
+    QCOMPARE(actual.placement, expected.placement);
+    QCOMPARE(actual.visible, expected.visible);
+    QCOMPARE(actual.style.family, expected.style.family);
+    QCOMPARE(actual.style.pointSize, expected.style.pointSize);
+    QCOMPARE(actual.style.bold, expected.style.bold);
+    QCOMPARE(actual.style.alignment, expected.style.alignment);
+    QCOMPARE(actual.style.lineSpacingMm, expected.style.lineSpacingMm);
+    QCOMPARE(actual.box.fill, expected.box.fill);
+    QCOMPARE(actual.box.frame, expected.box.frame);
+}
+
 } // namespace
 
 class TestSummaryReport : public QObject
@@ -42,6 +60,8 @@ private slots:
     void everyPageHasTitleAndNumber_data();
     void everyPageHasTitleAndNumber();
     void linesKeepAFixedPitchWithoutTheirFont();
+    void pagesFromRowsAreThePagesOfTheLines_data();
+    void pagesFromRowsAreThePagesOfTheLines();
 };
 
 void TestSummaryReport::templateIsLandscapeA4WithNamedObjects()
@@ -139,6 +159,49 @@ void TestSummaryReport::linesKeepAFixedPitchWithoutTheirFont()
     const QFontMetricsF metrics(ReportRenderer::fontOf(style));
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
              metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
+// A list printed from its rows, with a heading before them and totals after, gives the very pages of the
+// same lines held as texts: the same page breaks, titles, page numbers and footer.
+void TestSummaryReport::pagesFromRowsAreThePagesOfTheLines_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QStringList heading{"ROSSI MARIO", "Note dell'anno: 3    Note di tutti gli anni: 9", QString()};
+    const QStringList totals{"- - - - - - - - - - - - - - - -", "TOTALE IMPORTI INCASSATI:  \u20AC 12,50"};
+    QTest::newRow("empty list") << 0 << QStringList() << QStringList();
+    QTest::newRow("only the totals") << 0 << QStringList() << totals;
+    QTest::newRow("footer pushed to a page of its own") << 51 << QStringList() << QStringList();
+    QTest::newRow("several pages with heading") << 300 << heading << QStringList();
+    QTest::newRow("several pages with totals across a break") << 153 << QStringList() << totals;
+}
+
+void TestSummaryReport::pagesFromRowsAreThePagesOfTheLines()
+{
+    QFETCH(int, rows);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    ListRows listRows(LineOrder::File);
+    const QStringList listed = numberedLines(rows);
+    for (int i = 0; i < rows; ++i)
+        listRows.appendLine(i + 1, listed.at(i) + QStringLiteral("   à € 1,50"));
+    const QString title = "Riepilogo note di tintoria emesse";
+
+    const PageSource pages = SummaryReport::pages(title, {before, &listRows, after});
+    const Report expected = SummaryReport::build(title, before + listRows.lines() + after);
+    QCOMPARE(pages.title(), expected.title());
+    QCOMPARE(pages.pageCount(), expected.pageCount());
+    QCOMPARE(pages.pageCount(), SummaryReport::pageCount(before.size() + rows + after.size()));
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        const PageLayout page = pages.page(i);
+        const PageLayout& wanted = expected.pages().at(i);
+        QCOMPARE(page.orientation(), wanted.orientation());
+        QCOMPARE(page.marginsMm(), wanted.marginsMm());
+        QCOMPARE(page.objects().size(), wanted.objects().size());
+        for (qsizetype o = 0; o < page.objects().size(); ++o)
+            compareObjects(page.objects().at(o), wanted.objects().at(o));
+    }
 }
 
 QTEST_MAIN(TestSummaryReport)

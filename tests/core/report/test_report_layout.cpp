@@ -1,9 +1,12 @@
+#include "core/report/pagesource.h"
 #include "core/report/report.h"
 #include "core/report/reportrenderer.h"
 
 #include "pdftext.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +69,7 @@ private slots:
     void textIsCutAtItsBoxAndHiddenObjectsDoNotPrint();
     void pictureIsScaledIntoItsBox();
     void multiPagePdfCarriesEveryLineAndProperties();
+    void paintingReadsTheLinesOnePageAtATime();
     void unwritablePdfFails();
 };
 
@@ -261,6 +265,45 @@ void TestReportLayout::multiPagePdfCarriesEveryLineAndProperties()
                  qPrintable(QString::number(i)));
     // Printed lines keep their order across the page break.
     QVERIFY(text.indexOf("Riga 53\n") < text.indexOf("Riga 54\n"));
+}
+
+// A long band is printed without holding its lines: each page reads its own lines just before it is
+// painted, every line once, and a stopped print reads no further.
+void TestReportLayout::paintingReadsTheLinesOnePageAtATime()
+{
+    constexpr qsizetype kLines = 2000;
+    const QStringList held = listBand(int(kLines)).lines;
+    QList<qsizetype> read;
+    const PageSource pages = growingBandPages(listTemplate(), listBand(0), kLines, [&](qsizetype index) {
+        read.append(index);
+        return held.at(index);
+    });
+    const Report whole = Report::withGrowingBand(listTemplate(), listBand(int(kLines)));
+    QCOMPARE(pages.pageCount(), whole.pageCount());
+    QCOMPARE(pages.paper(3).paperSizeMm(), QSizeF(297, 210));
+    QVERIFY(read.isEmpty());
+
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&output);
+    qsizetype linesBeforePage = 0;
+    const bool painted = ReportRenderer::paint(pages, writer, 1, [&](int done, int) {
+        // Before page `done`, exactly the lines of the pages already painted have been read.
+        if (done > 0)
+            linesBeforePage += bandLinesOf(whole.pages().at(done - 1)).size();
+        return read.size() == linesBeforePage;
+    });
+    QVERIFY(painted);
+    QCOMPARE(read.size(), kLines);
+    for (qsizetype i = 0; i < kLines; ++i)
+        QCOMPARE(read.at(i), i);
+
+    read.clear();
+    QBuffer stopped;
+    stopped.open(QIODevice::WriteOnly);
+    QPdfWriter stoppedWriter(&stopped);
+    QVERIFY(!ReportRenderer::paint(pages, stoppedWriter, 1, [](int done, int) { return done < 2; }));
+    QCOMPARE(read.size(), bandLinesOf(whole.pages().at(0)).size() + bandLinesOf(whole.pages().at(1)).size());
 }
 
 void TestReportLayout::unwritablePdfFails()

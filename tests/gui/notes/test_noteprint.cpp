@@ -69,6 +69,7 @@ private slots:
     void printerFailureIsReported();
     void previewShowsTheSheetAndPrintsFromItsToolbar();
     void previewOpensWithTheWholePageInView();
+    void previewBuildsOnlyThePagesInView();
     void pdfExportFailureIsReported();
 };
 
@@ -235,6 +236,35 @@ void TestNotePrint::previewOpensWithTheWholePageInView()
     portrait.resize(1400, 1300);
     portrait.show();
     QCOMPARE(portrait.zoom(), 1.0);
+}
+
+// A long printout in the preview: only the pages that come into view are built.
+void TestNotePrint::previewBuildsOnlyThePagesInView()
+{
+    constexpr int kPages = 2000;
+    QList<int> built;
+    const PageLayout paper(QPageSize::A4, QPageLayout::Landscape, QMarginsF(10, 10, 10, 10));
+    const PageSource pages("Elenco", kPages, paper, [&](int index) {
+        built.append(index);
+        PageLayout page = paper;
+        page.addText("txtPagina", QRectF(0, 0, 100, 10), QStringLiteral("Pagina %1").arg(index + 1));
+        return page;
+    });
+    ReportPreview preview(pages, nullptr);
+    preview.resize(900, 700);
+    preview.show();
+    preview.grab();
+    QCOMPARE(preview.findChild<QLabel*>("lblPagine")->text(), "2000 pagine");
+    QVERIFY(!built.isEmpty());
+    QCOMPARE(built.first(), 0);
+    QVERIFY2(built.size() <= 4, qPrintable(QString::number(built.size())));
+
+    built.clear();
+    auto* scroll = preview.findChild<QScrollArea*>("scrPagine");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    preview.grab();
+    QVERIFY(built.contains(kPages - 1));
+    QVERIFY2(built.size() <= 4, qPrintable(QString::number(built.size())));
 }
 
 void TestNotePrint::pdfExportFailureIsReported()

@@ -1,8 +1,10 @@
 #include "core/store/archivio.h"
 #include "core/store/records.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/longoperation.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/tmisc.h"
+#include "gui/shared/exporttablemodel.h"
 #include "gui/shared/frmguida.h"
 #include "gui/shared/spreadsheetexportscreen.h"
 #include "gui/widgets/picturebutton.h"
@@ -12,6 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -59,6 +63,19 @@ void writeCustomers(const QStringList& names)
     archive.Close();
 }
 
+// `count` customers written in one go (appending syncs every record).
+void writeManyCustomers(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i) {
+        TRecCliente record;
+        record.setText(TRecCliente::Cliente, QStringLiteral("Cliente %1").arg(i, 4, 10, QLatin1Char('0')));
+        records += record.bytes();
+    }
+    QFile file(ArchivePaths::customers());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(records) == records.size());
+}
+
 const QByteArray kHeaderRow = "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
                               "<td style=\"text-align: left; font-weight: bold;\" width=250>Comune di residenza</td>"
                               "<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td></tr>";
@@ -76,6 +93,8 @@ protected:
 private slots:
     void previewShowsOneNumberedRowPerRecord();
     void onlyEditableColumnsCanBeEdited();
+    void gridKeepsEveryCellAsGiven();
+    void escapeStopsALongFillKeepingItsRows();
     void exportWritesTheGridAndOffersToOpenIt();
     void answeringNoWritesNothing();
     void answeringNoAfterExportLeavesFileUnopened();
@@ -100,6 +119,7 @@ void TestExportScreen::initTest()
 
 void TestExportScreen::cleanupTest()
 {
+    LongOperation::setDelayForTests(-1);
     m_messages.reset();
     m_folder.reset();
 }
@@ -133,6 +153,60 @@ void TestExportScreen::onlyEditableColumnsCanBeEdited()
     QVERIFY(grid->setData(grid->index(0, screen.columnOf("colNote")), "nota corretta"));
     QCOMPARE(grid->index(0, 1).data().toString(), "Rossi");
     QCOMPARE(grid->index(0, 3).data().toString(), "nota corretta");
+}
+
+// The grid keeps its cells in one shared buffer: each comes back as it was given, whatever its length and
+// characters, one per column; an edit changes that cell only.
+void TestExportScreen::gridKeepsEveryCellAsGiven()
+{
+    ExportTableModel grid({{"Cliente", true}, {"Note", false}, {"Importo", true}});
+    const QString longNote = QString("Camicia à righe, € 12,50; ").repeated(12);
+    grid.beginFilling();
+    grid.appendRow({"Rossi", longNote, "12,50"});
+    grid.appendRow({"", "àèìòù €", "", "in più"});
+    grid.appendRow({"Verdi"});
+    grid.endFilling();
+
+    QCOMPARE(grid.rowCount(), 3);
+    QCOMPARE(grid.values(0), QStringList({"Rossi", longNote, "12,50"}));
+    QCOMPARE(grid.values(1), QStringList({"", "àèìòù €", ""}));
+    QCOMPARE(grid.values(2), QStringList({"Verdi", "", ""}));
+    QCOMPARE(grid.index(0, 3).data().toString(), "12,50");
+    QCOMPARE(grid.index(2, 0).data().toString(), "3");
+
+    QVERIFY(grid.setData(grid.index(1, 2), "corretta"));
+    QCOMPARE(grid.values(1), QStringList({"", "corretta", ""}));
+    QCOMPARE(grid.values(0), QStringList({"Rossi", longNote, "12,50"}));
+
+    grid.beginFilling();
+    grid.appendRow({"Bianchi", "", ""});
+    grid.endFilling();
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.values(0), QStringList({"Bianchi", "", ""}));
+}
+
+// A long reading of the archive shows its progress and stops at Escape: the grid keeps the rows read so far
+// and the status line says it is incomplete. A quick one leaves the status line as it was.
+void TestExportScreen::escapeStopsALongFillKeepingItsRows()
+{
+    writeManyCustomers(1000);
+    LongOperation::setDelayForTests(0);
+    SpreadsheetExportScreen screen(customersSpec());
+    QCoreApplication::postEvent(&screen, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    screen.show();
+    // The reading stopped at its first look at the user's keys, after 255 records.
+    QCOMPARE(screen.findChild<QTableView*>("grdRecords")->model()->rowCount(), 255);
+    QVERIFY(screen.isVisible());
+    QCOMPARE(screen.findChild<QLabel*>("panInfo")->text(),
+             "Griglia incompleta: lettura dell'archivio interrotta con Esc (255 schede lette fin qui); "
+             "l'esportazione scriverebbe solo queste.");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(m_messages->shown.isEmpty());
+
+    SpreadsheetExportScreen whole(customersSpec());
+    whole.show();
+    QCOMPARE(whole.findChild<QTableView*>("grdRecords")->model()->rowCount(), 1000);
+    QCOMPARE(whole.findChild<QLabel*>("panInfo")->text(), "Esportazione archivio in Microsoft Excel.");
 }
 
 void TestExportScreen::exportWritesTheGridAndOffersToOpenIt()
