@@ -191,9 +191,9 @@ QString line(const Note& note)
     QString text = PadColumn(QString::number(note.year), 4) + QStringLiteral("  Nota n. ") + PadColumn(note.number, 8) +
                    QStringLiteral("  ") + PadColumn(note.issued, 10) + QStringLiteral("  ") +
                    PadColumn(note.service, 28) + QStringLiteral("  \u20AC ") + total + QStringLiteral("  ") +
-                   PadColumn(paidText(note), 10) + QStringLiteral("  ") + PadColumn(note.state, 33);
-    if (note.byName)
-        text += QStringLiteral("  per nome");
+                   PadColumn(paidText(note), 10) + QStringLiteral("  ") +
+                   PadColumn(note.byName ? QStringLiteral("per nome") : QString(), 8) + QStringLiteral("  ") +
+                   note.state; // last and whole: the counter's states are long ("..., cliente avvisato via SMS")
     return text.trimmed();
 }
 

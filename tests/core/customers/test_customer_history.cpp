@@ -201,16 +201,20 @@ void TestCustomerHistory::lineAndExportRow()
     note.byName = true;
     QCOMPARE(CustomerHistory::line(note),
              QStringLiteral("2026  Nota n. 125       03/01/2026  Giacca lavaggio a secco     "
-                            "  \u20AC     27,50  da saldare") +
-                 QString(37, QLatin1Char(' ')) + QStringLiteral("per nome"));
+                            "  \u20AC     27,50  da saldare  per nome"));
     QCOMPARE(CustomerHistory::exportValues(note),
              (QStringList{"2026", "125", "03/01/2026", "Giacca lavaggio a secco", "27,50", "No", "", "per nome"}));
     note.paid = true;
     note.byName = false;
     note.state = QStringLiteral("Pronta");
-    QVERIFY(CustomerHistory::line(note).endsWith(QStringLiteral("27,50  Saldata     Pronta")));
+    QVERIFY(CustomerHistory::line(note).endsWith(QStringLiteral("27,50  Saldata") + QString(15, QLatin1Char(' ')) +
+                                                 QStringLiteral("Pronta")));
     QCOMPARE(CustomerHistory::exportValues(note).mid(5),
              (QStringList{QStringLiteral("S\u00EC"), "Pronta", "scheda cliente"}));
+    // A counter's state is shown whole, however long.
+    note.state = QStringLiteral("Pronta dal 12/12/2026 alle 10:30, cliente avvisato via WhatsApp");
+    QVERIFY(
+        CustomerHistory::line(note).endsWith(QStringLiteral("Saldata") + QString(15, QLatin1Char(' ')) + note.state));
 }
 
 QTEST_MAIN(TestCustomerHistory)

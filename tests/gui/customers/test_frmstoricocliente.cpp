@@ -128,8 +128,7 @@ void TestFrmStoricoCliente::listsEveryYearNewestFirstWithTotals()
     const QStringList lines = linesOf(&history);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), QStringLiteral("2016  Nota n. 3         04/01/2016  Giacca") + QString(22, QLatin1Char(' ')) +
-                              QStringLiteral("  \u20AC      7,50  Saldata   ") + QString(37, QLatin1Char(' ')) +
-                              QStringLiteral("per nome"));
+                              QStringLiteral("  \u20AC      7,50  Saldata     per nome"));
     QVERIFY(lines.at(1).startsWith(QStringLiteral("2016  Nota n. 1 ")));
     QVERIFY(lines.at(1).contains(QStringLiteral("da saldare")));
     QVERIFY(lines.at(2).startsWith(QStringLiteral("2015  Nota n. 1 ")));
