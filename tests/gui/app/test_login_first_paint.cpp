@@ -1,15 +1,20 @@
-// The login window's pictures come from files of pixels the build drew from their SVGs: each must be there, under
-// the name the program looks for, and hold exactly what the SVG draws at that size.
+// The login window as start-up first paints it: its pictures come from files of pixels the build drew from their
+// SVGs (each must be there, under the name the program looks for, and hold exactly what the SVG draws at that
+// size), and its look under the first part of the style sheet alone is the look it keeps once the rest comes.
 #include "support/guitestbase.h"
 
+#include "gui/app/frmpassword.h"
+#include "gui/platform/applicationstyle.h"
 #include "gui/widgets/svgpictures.h"
+
+#include <QApplication>
 
 #include <QResource>
 #include <QTest>
 
 using Kind = SvgPictures::Kind;
 
-class TestPrerenderedPictures : public GuiTestBase
+class TestLoginFirstPaint : public GuiTestBase
 {
     Q_OBJECT
 
@@ -42,6 +47,19 @@ private slots:
         QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), prerendered);
     }
 
+    void firstWindowStyleGivesTheLoginItsWholeLook()
+    {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        TfrmPassword login;
+        login.show();
+        QApplication::setActiveWindow(&login);
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        applyFirstWindowStyle(*app);
+        const QImage first = login.grab().toImage();
+        applyApplicationStyle(*app);
+        QCOMPARE(login.grab().toImage(), first);
+    }
+
     void picturesNotPrerenderedAreDrawnFromTheirSvg()
     {
         const QSize size(150, 150);
@@ -52,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrerenderedPictures)
-#include "test_prerendered_pictures.moc"
+QTEST_MAIN(TestLoginFirstPaint)
+#include "test_login_first_paint.moc"
