@@ -8,11 +8,11 @@
 #include "gui/platform/applicationstyle.h"
 #include "gui/platform/italian.h"
 #include "gui/platform/startupprobe.h"
+#include "gui/widgets/svgpictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
         return 1;
 
     ApplicationScreens screens;
-    app.setWindowIcon(QIcon(QStringLiteral(":/app/logo.svg")));
+    // The sizes the X11 platform hands to the window manager.
+    app.setWindowIcon(SvgPictures::icon(QStringLiteral(":/app/logo.svg"), {16, 32, 64, 128}));
 
     screens.login()->show();
     StartupProbe::quitWhenShown(screens.login());

@@ -1,13 +1,18 @@
 #include "core/store/pgconnection.h"
 
-#include <QtEndian>
+#include "core/store/pgclientlibrary.h"
 
-#include <libpq-fe.h>
+#include <QtEndian>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+const PgClientLibrary::Functions& pq()
+{
+    return PgClientLibrary::functions();
+}
 
 // Whether a host (or host address) of a connection string is this machine: a Unix socket folder or loopback.
 bool isThisMachine(const QString& host)
@@ -55,10 +60,10 @@ ParsedString parse(const QString& connectionString)
 {
     ParsedString parsed;
     char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(connectionString.toUtf8().constData(), &error);
+    PQconninfoOption* options = pq().PQconninfoParse(connectionString.toUtf8().constData(), &error);
     if (!options) {
         parsed.error = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("stringa di connessione non valida");
-        PQfreemem(error);
+        pq().PQfreemem(error);
         return parsed;
     }
     for (PQconninfoOption* option = options; option->keyword; ++option) {
@@ -67,7 +72,7 @@ ParsedString parse(const QString& connectionString)
             parsed.values.emplace_back(option->val);
         }
     }
-    PQconninfoFree(options);
+    pq().PQconninfoFree(options);
     return parsed;
 }
 
@@ -137,29 +142,34 @@ std::unique_ptr<PgConnection> PgConnection::open(const QString& connectionString
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PGconn* connection = pq().PQconnectdbParams(keywords.data(), values.data(), 0);
     if (!connection)
         throw Failure(QStringLiteral("memoria insufficiente"));
-    if (PQstatus(connection) != CONNECTION_OK) {
-        const QString reason = trimmedMessage(PQerrorMessage(connection));
-        const bool needsPassword = PQconnectionNeedsPassword(connection) != 0;
-        PQfinish(connection);
+    if (pq().PQstatus(connection) != CONNECTION_OK) {
+        const QString reason = trimmedMessage(pq().PQerrorMessage(connection));
+        const bool needsPassword = pq().PQconnectionNeedsPassword(connection) != 0;
+        pq().PQfinish(connection);
         throw Failure(reason, needsPassword);
     }
     // The server's notices ("... does not exist, skipping") are no concern of the user's.
-    PQsetNoticeProcessor(
+    pq().PQsetNoticeProcessor(
         connection, [](void*, const char*) {}, nullptr);
     return std::unique_ptr<PgConnection>(new PgConnection(connection));
 }
 
 PgConnection::~PgConnection()
 {
-    PQfinish(m_connection);
+    pq().PQfinish(m_connection);
+}
+
+void PgConnection::setClientLibraryForTesting(const QString& fileName)
+{
+    PgClientLibrary::setFileNameForTesting(fileName);
 }
 
 bool PgConnection::broken() const
 {
-    return PQstatus(m_connection) != CONNECTION_OK;
+    return pq().PQstatus(m_connection) != CONNECTION_OK;
 }
 
 void PgConnection::fail(const QString& reason)
@@ -170,11 +180,11 @@ void PgConnection::fail(const QString& reason)
 PgConnection::Result PgConnection::checked(pg_result* result, int expected)
 {
     if (!result)
-        fail(trimmedMessage(PQerrorMessage(m_connection)));
-    const ExecStatusType status = PQresultStatus(result);
+        fail(trimmedMessage(pq().PQerrorMessage(m_connection)));
+    const ExecStatusType status = pq().PQresultStatus(result);
     if (status != expected && !(expected == PGRES_COMMAND_OK && status == PGRES_TUPLES_OK)) {
-        const QString reason = trimmedMessage(PQresultErrorMessage(result));
-        PQclear(result);
+        const QString reason = trimmedMessage(pq().PQresultErrorMessage(result));
+        pq().PQclear(result);
         fail(reason);
     }
     return Result(result);
@@ -190,48 +200,48 @@ PgConnection::Result PgConnection::exec(const char* sql, const QList<Param>& par
         lengths.push_back(int(param.value.size()));
         formats.push_back(param.binary ? 1 : 0);
     }
-    return checked(
-        PQexecParams(m_connection, sql, int(params.size()), nullptr, values.data(), lengths.data(), formats.data(), 1),
-        PGRES_COMMAND_OK);
+    return checked(pq().PQexecParams(m_connection, sql, int(params.size()), nullptr, values.data(), lengths.data(),
+                                     formats.data(), 1),
+                   PGRES_COMMAND_OK);
 }
 
 void PgConnection::pipelined(const char* sql, int count, const std::function<QList<Param>(int)>& params,
                              const std::function<void(const Result&)>& take)
 {
     constexpr int kInFlight = 2;
-    if (PQenterPipelineMode(m_connection) != 1)
-        fail(trimmedMessage(PQerrorMessage(m_connection)));
+    if (pq().PQenterPipelineMode(m_connection) != 1)
+        fail(trimmedMessage(pq().PQerrorMessage(m_connection)));
     // Ends the pipeline whatever happened: the server's answers up to the sync are read and dropped.
     const auto end = [this] {
-        if (PQpipelineSync(m_connection) == 1) {
+        if (pq().PQpipelineSync(m_connection) == 1) {
             while (true) {
-                PGresult* result = PQgetResult(m_connection);
+                PGresult* result = pq().PQgetResult(m_connection);
                 if (!result) {
                     if (broken())
                         break;
                     continue;
                 }
-                const bool synced = PQresultStatus(result) == PGRES_PIPELINE_SYNC;
-                PQclear(result);
+                const bool synced = pq().PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+                pq().PQclear(result);
                 if (synced)
                     break;
             }
         }
-        PQexitPipelineMode(m_connection);
+        pq().PQexitPipelineMode(m_connection);
     };
     // The result of the next statement in the pipeline, and the null result that ends it.
     const auto nextResult = [this](int expected) {
-        Result result = checked(PQgetResult(m_connection), expected);
-        if (PGresult* rest = PQgetResult(m_connection)) {
-            PQclear(rest);
+        Result result = checked(pq().PQgetResult(m_connection), expected);
+        if (PGresult* rest = pq().PQgetResult(m_connection)) {
+            pq().PQclear(rest);
             fail(QStringLiteral("risposta inattesa del server"));
         }
         return result;
     };
     try {
         // Parsed and planned once for all the parameter lists (the unnamed statement, replaced by the next).
-        if (PQsendPrepare(m_connection, "", sql, 0, nullptr) != 1)
-            fail(trimmedMessage(PQerrorMessage(m_connection)));
+        if (pq().PQsendPrepare(m_connection, "", sql, 0, nullptr) != 1)
+            fail(trimmedMessage(pq().PQerrorMessage(m_connection)));
         bool prepared = false;
         int sent = 0;
         for (int received = 0; received < count; ++received) {
@@ -245,10 +255,10 @@ void PgConnection::pipelined(const char* sql, int count, const std::function<QLi
                     lengths.push_back(int(param.value.size()));
                     formats.push_back(param.binary ? 1 : 0);
                 }
-                if (PQsendQueryPrepared(m_connection, "", int(list.size()), values.data(), lengths.data(),
-                                        formats.data(), 1) != 1 ||
-                    PQsendFlushRequest(m_connection) != 1 || PQflush(m_connection) != 0)
-                    fail(trimmedMessage(PQerrorMessage(m_connection)));
+                if (pq().PQsendQueryPrepared(m_connection, "", int(list.size()), values.data(), lengths.data(),
+                                             formats.data(), 1) != 1 ||
+                    pq().PQsendFlushRequest(m_connection) != 1 || pq().PQflush(m_connection) != 0)
+                    fail(trimmedMessage(pq().PQerrorMessage(m_connection)));
                 ++sent;
             }
             if (!prepared) {
@@ -266,21 +276,21 @@ void PgConnection::pipelined(const char* sql, int count, const std::function<QLi
 
 void PgConnection::copyIn(const char* sql, const std::function<QByteArray()>& next)
 {
-    checked(PQexec(m_connection, sql), PGRES_COPY_IN);
+    checked(pq().PQexec(m_connection, sql), PGRES_COPY_IN);
     const auto finish = [this](const char* abandoned) {
-        const bool ended = PQputCopyEnd(m_connection, abandoned) == 1;
-        QString error = ended ? QString() : trimmedMessage(PQerrorMessage(m_connection));
-        while (PGresult* result = PQgetResult(m_connection)) {
-            if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
-                error = trimmedMessage(PQresultErrorMessage(result));
-            PQclear(result);
+        const bool ended = pq().PQputCopyEnd(m_connection, abandoned) == 1;
+        QString error = ended ? QString() : trimmedMessage(pq().PQerrorMessage(m_connection));
+        while (PGresult* result = pq().PQgetResult(m_connection)) {
+            if (pq().PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
+                error = trimmedMessage(pq().PQresultErrorMessage(result));
+            pq().PQclear(result);
         }
         return error;
     };
     try {
         for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) {
-            if (PQputCopyData(m_connection, chunk.constData(), int(chunk.size())) != 1)
-                fail(trimmedMessage(PQerrorMessage(m_connection)));
+            if (pq().PQputCopyData(m_connection, chunk.constData(), int(chunk.size())) != 1)
+                fail(trimmedMessage(pq().PQerrorMessage(m_connection)));
         }
     } catch (...) {
         finish("copy abandoned by the client");
@@ -318,7 +328,7 @@ PgConnection::Result::Result(pg_result* result) : m_result(result) {}
 PgConnection::Result::~Result()
 {
     if (m_result)
-        PQclear(m_result);
+        pq().PQclear(m_result);
 }
 
 PgConnection::Result::Result(Result&& other) noexcept : m_result(other.m_result)
@@ -328,22 +338,22 @@ PgConnection::Result::Result(Result&& other) noexcept : m_result(other.m_result)
 
 int PgConnection::Result::rows() const
 {
-    return PQntuples(m_result);
+    return pq().PQntuples(m_result);
 }
 
 bool PgConnection::Result::isNull(int row, int column) const
 {
-    return PQgetisnull(m_result, row, column) != 0;
+    return pq().PQgetisnull(m_result, row, column) != 0;
 }
 
 const char* PgConnection::Result::data(int row, int column) const
 {
-    return PQgetvalue(m_result, row, column);
+    return pq().PQgetvalue(m_result, row, column);
 }
 
 int PgConnection::Result::size(int row, int column) const
 {
-    return PQgetlength(m_result, row, column);
+    return pq().PQgetlength(m_result, row, column);
 }
 
 QByteArray PgConnection::Result::bytes(int row, int column) const

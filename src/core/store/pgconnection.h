@@ -87,6 +87,11 @@ public:
     // Whether the last failure left the connection unusable.
     bool broken() const;
 
+    // PostgreSQL's client library is loaded on the first connection, not at start-up (a library that cannot be
+    // loaded fails that connection with the reason). Tests name another file (one that does not exist, to see
+    // that failure); an empty name restores libpq's own.
+    static void setClientLibraryForTesting(const QString& fileName);
+
     // A transaction for the lifetime of the object: committed by commit(), rolled back otherwise.
     class Transaction
     {

@@ -5,18 +5,28 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// Watches a window's events and runs its work on the event loop's next turn after the first paint, so
-// that paint is finished and on screen first.
+// Watches a window's events and, on the event loop's next turn after its first paint (so that paint is
+// finished and on screen first), runs the work handed to it, in order. One per window.
 class FirstPaintWatcher : public QObject
 {
 public:
-    FirstPaintWatcher(QWidget* window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    explicit FirstPaintWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    static FirstPaintWatcher* of(QWidget* window)
     {
-        window->installEventFilter(this);
+        for (QObject* child : window->children()) {
+            if (auto* watcher = dynamic_cast<FirstPaintWatcher*>(child))
+                return watcher;
+        }
+        return new FirstPaintWatcher(window);
     }
+
+    void append(std::function<void()> work) { m_work.push_back(std::move(work)); }
+    void prepend(std::function<void()> work) { m_work.insert(m_work.begin(), std::move(work)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -24,7 +34,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                m_work();
+                for (const std::function<void()>& work : m_work)
+                    work();
                 deleteLater();
             });
         }
@@ -32,7 +43,7 @@ protected:
     }
 
 private:
-    std::function<void()> m_work;
+    std::vector<std::function<void()>> m_work;
 };
 
 } // namespace
@@ -41,15 +52,15 @@ namespace StartupProbe {
 
 void afterFirstPaint(QWidget* window, std::function<void()> work)
 {
-    new FirstPaintWatcher(window, std::move(work));
+    FirstPaintWatcher::of(window)->append(std::move(work));
 }
 
 void quitWhenShown(QWidget* window)
 {
-    // The process ends on the spot, as the benchmark's bare program does: what start-up defers to after the
-    // first paint, and the tearing down, are not start-up.
+    // The process ends on the spot, as the benchmark's bare program does, before anything deferred to after the
+    // first paint: that work is not start-up, and neither is the tearing down.
     if (qEnvironmentVariableIsSet("BRISELLA_QUIT_WHEN_SHOWN"))
-        afterFirstPaint(window, [] { std::_Exit(0); });
+        FirstPaintWatcher::of(window)->prepend([] { std::_Exit(0); });
 }
 
 } // namespace StartupProbe

@@ -12,7 +12,8 @@ namespace StartupProbe {
 void afterFirstPaint(QWidget* window, std::function<void()> work);
 
 // With BRISELLA_QUIT_WHEN_SHOWN set in the environment, the program ends once `window` has painted itself for
-// the first time, so the whole process's time is the time to its first window. Without it, nothing happens.
+// the first time, before any work handed to afterFirstPaint, so the whole process's time is the time to its first
+// window. Without it, nothing happens.
 void quitWhenShown(QWidget* window);
 
 } // namespace StartupProbe

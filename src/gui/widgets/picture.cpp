@@ -1,27 +1,13 @@
 #include "gui/widgets/picture.h"
 
-#include <QGuiApplication>
+#include "gui/widgets/svgpictures.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyle>
-#include <QSvgRenderer>
 
 namespace {
-
-QPixmap renderSvg(const QString& resource, const QSize& size)
-{
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
 
 const QColor kFocusColour(0xe6, 0x51, 0x00);
 constexpr int kFocusWidth = 4;
@@ -48,7 +34,7 @@ bool clicksByKey(const QKeyEvent* event)
 Picture::Picture(const QString& name, const QString& svgResource, const QSize& size, QWidget* parent) : QLabel(parent)
 {
     setObjectName(name);
-    setPixmap(renderSvg(svgResource, size));
+    setPixmap(SvgPictures::picture(svgResource, size));
     setFixedSize(size);
 }
 

@@ -1,13 +1,13 @@
 #include "gui/widgets/picturebutton.h"
 
-#include <QIcon>
+#include "gui/widgets/svgpictures.h"
 
 PictureButton::PictureButton(const QString& objectName, const QString& icon, const QString& caption, QWidget* parent,
                              int iconSize)
     : QToolButton(parent)
 {
     setObjectName(objectName);
-    setIcon(QIcon(icon));
+    setIcon(SvgPictures::icon(icon, {iconSize}));
     setIconSize(QSize(iconSize, iconSize));
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
