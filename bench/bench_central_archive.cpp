@@ -178,10 +178,11 @@ void saveTimings(const char* place, const QString& path)
         archive.WriteAt(1 + run * 97 % 1000, note);
         archive.Close();
     });
-    std::printf("%-7s new note saved:      median %6.2f ms, slowest %6.2f ms (within 20 ms)\n", place, added.median,
-                added.slowest);
-    std::printf("%-7s note rewritten:      median %6.2f ms, slowest %6.2f ms (within 20 ms)\n", place, rewritten.median,
-                rewritten.slowest);
+    const auto aim = [](double ms) { return ms <= 20 ? "within 20 ms" : "OVER 20 ms"; };
+    std::printf("%-7s new note saved:      median %6.2f ms (%s), slowest %6.2f ms (%s)\n", place, added.median,
+                aim(added.median), added.slowest, aim(added.slowest));
+    std::printf("%-7s note rewritten:      median %6.2f ms (%s), slowest %6.2f ms (%s)\n", place, rewritten.median,
+                aim(rewritten.median), rewritten.slowest, aim(rewritten.slowest));
 }
 
 } // namespace
