@@ -1,6 +1,4 @@
 #include "core/lists/listrows.h"
-#include <cstdio>
-#include <ctime>
 
 #include "core/lists/radixsort.h"
 #include "core/store/cp1252.h"

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 // The rows of a summary list, kept small: per row the record's 1-based position and the values of its

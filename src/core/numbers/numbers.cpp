@@ -4,6 +4,7 @@
 #include "core/store/shorttext.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -169,36 +170,15 @@ std::optional<double> ParseAmount(const QString& text)
 std::optional<double> parseAmountBytes(std::string_view bytes)
 {
     // Stored amounts are nearly always plain ("12", "-3,50"): read straight, the general notation otherwise.
-    char plain[32];
-    size_t length = 0;
     size_t at = 0;
-    while (at < bytes.size() && isBlank(bytes[at]))
-        ++at;
     size_t end = bytes.size();
+    while (at < end && isBlank(bytes[at]))
+        ++at;
     while (end > at && isBlank(bytes[end - 1]))
         --end;
-    if (at < end && (bytes[at] == '-' || bytes[at] == '+')) {
-        if (bytes[at] == '-')
-            plain[length++] = '-';
-        ++at;
-    }
-    plain[length++] = '0'; // so that ",5" reads as 0.5
-    bool comma = false;
-    bool isPlain = end - at < sizeof plain - 3;
-    for (size_t i = at; isPlain && i < end; ++i) {
-        const char c = bytes[i];
-        if (c == ',' && !comma)
-            comma = true;
-        isPlain = isDigit(c) || c == ',';
-        plain[length++] = c == ',' ? '.' : c;
-    }
-    if (!isPlain || (end == at))
-        return parseAmount(bytes);
-    double value = 0;
-    const auto result = std::from_chars(plain, plain + length, value);
-    if (result.ec != std::errc() || result.ptr != plain + length)
-        return parseAmount(bytes);
-    return value;
+    if (const std::optional<double> plain = parsePlainAmount(bytes.substr(at, end - at), INT_MAX))
+        return plain;
+    return parseAmount(bytes);
 }
 
 std::optional<double> parsePlainAmount(std::string_view bytes, int maxWholeDigits)
