@@ -1,5 +1,6 @@
 #include "core/lists/listrows.h"
 
+#include "core/lists/keypacking.h"
 #include "core/lists/radixsort.h"
 #include "core/store/cp1252.h"
 #include "core/store/shorttext.h"
@@ -7,9 +8,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -100,6 +103,10 @@ ListRows::Values::~Values()
 
 // Large lists live in memory mapped for them, asked to be backed by large pages: a list of a million
 // notes then takes its memory in a few dozen page faults rather than tens of thousands.
+//
+// Memory a list or a sort gives back is kept for the next one, up to two mappings of moderate size: a search
+// run again then writes into memory already in place, where new memory would first be cleared by the system.
+// Larger mappings go back at once, so a closed list of a million notes leaves nothing held.
 #ifdef __linux__
 namespace {
 
@@ -110,12 +117,62 @@ size_t roundedToLargePages(size_t bytes)
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
 
+class SpareMappings
+{
+public:
+    struct Mapping
+    {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+
+    static SpareMappings& instance()
+    {
+        static SpareMappings spares;
+        return spares;
+    }
+
+    // Keeps `mapping` in place of a smaller one, or unmaps it (or the one it replaces).
+    void giveBack(Mapping mapping)
+    {
+        if (mapping.size <= kKeptAtMost) {
+            const std::lock_guard lock(m_mutex);
+            Mapping* smallest = &m_kept[0];
+            for (Mapping& kept : m_kept) {
+                if (kept.size < smallest->size)
+                    smallest = &kept;
+            }
+            if (smallest->size < mapping.size)
+                std::swap(*smallest, mapping);
+        }
+        if (mapping.data)
+            munmap(mapping.data, mapping.size);
+    }
+
+    // The largest mapping kept, if any.
+    Mapping take()
+    {
+        const std::lock_guard lock(m_mutex);
+        Mapping* largest = &m_kept[0];
+        for (Mapping& kept : m_kept) {
+            if (kept.size > largest->size)
+                largest = &kept;
+        }
+        return std::exchange(*largest, {});
+    }
+
+private:
+    static constexpr size_t kKeptAtMost = size_t(32) << 20;
+    std::mutex m_mutex;
+    std::array<Mapping, 2> m_kept{};
+};
+
 } // namespace
 
 void ListRows::Values::release()
 {
     if (m_data)
-        munmap(m_data, size_t(m_capacity));
+        SpareMappings::instance().giveBack({m_data, size_t(m_capacity)});
     m_data = nullptr;
     m_size = 0;
     m_capacity = 0;
@@ -123,8 +180,13 @@ void ListRows::Values::release()
 
 char* ListRows::Values::room(qsizetype extra)
 {
-    // A word more than asked: the sort reads values a word at a time, also past the last one's end.
-    extra += kWordBytes;
+    // A block of key bytes more than asked: the sort reads values a block at a time, also past the last one's end.
+    extra += RadixSort::kWords * kWordBytes;
+    if (!m_data) {
+        const SpareMappings::Mapping spare = SpareMappings::instance().take();
+        m_data = static_cast<char*>(spare.data);
+        m_capacity = qsizetype(spare.size);
+    }
     if (m_size + extra > m_capacity) {
         const size_t capacity =
             roundedToLargePages(size_t(std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 1})));
@@ -149,8 +211,8 @@ void ListRows::Values::release()
 
 char* ListRows::Values::room(qsizetype extra)
 {
-    // A word more than asked: the sort reads values a word at a time, also past the last one's end.
-    extra += kWordBytes;
+    // A block of key bytes more than asked: the sort reads values a block at a time, also past the last one's end.
+    extra += RadixSort::kWords * kWordBytes;
     if (m_size + extra > m_capacity) {
         const qsizetype capacity = std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 64 * 1024});
         char* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
@@ -314,12 +376,15 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
 {
     Q_ASSERT(count <= RadixSort::kWords);
     const qsizetype keyBytes = count * kWordBytes;
-    // Bytes go a word at a time, so a copy or padding may run up to a word past its end: into the room the
-    // next column then writes over, or past the key's end (the key has a word of room there; the values have
-    // as much after every row, see Values::room).
-    constexpr char kSpaces[kWordBytes] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    constexpr char kZeros[kWordBytes] = {};
-    char key[RadixSort::kWords * kWordBytes + kWordBytes];
+    // Each piece is copied as a whole block of key bytes, whatever its length, and the next piece written
+    // over what ran past its end: a value's copy may read a block past the value (the values have that much
+    // room after every row, see Values::room) and the key has a block of room after its end.
+    constexpr qsizetype kBlock = RadixSort::kWords * kWordBytes;
+    static constexpr char kSpaces[kBlock] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    static constexpr char kZeros[kBlock] = {};
+    char key[2 * kBlock];
     qsizetype filled = 0;
     qsizetype columnStart = 0;
     for (const Column& column : m_columns) {
@@ -331,10 +396,8 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
             const qsizetype taken = std::min(columnEnd - columnStart - at, keyBytes - filled);
             const qsizetype copied = std::clamp<qsizetype>(valueLength - at, 0, taken);
             char* const out = key + filled;
-            for (qsizetype i = 0; i < copied; i += kWordBytes)
-                std::memcpy(out + i, values + at + i, kWordBytes);
-            for (qsizetype i = copied; i < taken; i += kWordBytes)
-                std::memcpy(out + i, kSpaces, kWordBytes);
+            std::memcpy(out, values + std::min(at, valueLength), kBlock);
+            std::memcpy(out + copied, kSpaces, kBlock);
             filled += taken;
             if (filled == keyBytes)
                 break;
@@ -342,19 +405,17 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
         values += valueLength;
         columnStart = columnEnd;
     }
-    for (qsizetype i = filled; i < keyBytes; i += kWordBytes)
-        std::memcpy(key + i, kZeros, kWordBytes);
+    std::memcpy(key + filled, kZeros, kBlock);
     const unsigned char firstLetter = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
     for (int i = 0; i < count; ++i)
         words[i] = foldedWord(qFromBigEndian<quint64>(key + i * kWordBytes), firstLetter);
 }
 
-// The rows are sorted by their first key bytes, as numbers: all of them by their first eight bytes, then
-// each run of rows equal that far by the rest of their first 32, then each run of rows equal that far by their
-// next 32, and so on, so a key is looked at only as deep as its run needs. Bytes past a key's end count as
-// zeros and no key holds a zero byte: a run whose bytes end in a zero has ended as a whole (equal keys, left in
-// file order), and a key that ends where the bytes end has next bytes of zeros, so it comes before the longer
-// keys it begins.
+// The rows are sorted by their first key bytes, as numbers: all of them by their first 32 bytes, packed (see
+// KeyPacking) and counted a byte at a time, then each run of rows equal that far by their next 32, and so on,
+// so a key is looked at only as deep as its run needs. Bytes past a key's end count as zeros and no key holds
+// a zero byte: a run whose bytes end in a zero has ended as a whole (equal keys, left in file order), and a key
+// that ends where the bytes end has next bytes of zeros, so it comes before the longer keys it begins.
 void ListRows::sort()
 {
     if (m_order != LineOrder::Sorted || m_rows.size() < 2)
@@ -366,20 +427,23 @@ void ListRows::sort()
     auto* const items = reinterpret_cast<RadixSort::Item*>(tables);
     RadixSort::Item* const scratch = items + count;
     auto* const words = reinterpret_cast<RadixSort::Words*>(scratch + count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
         keyWords(valuesOf(i), 0, words[i].data(), RadixSort::kWords);
+    const int packedWords = KeyPacking::pack(words, count);
+    for (size_t i = 0; i < count; ++i)
         items[i] = {words[i][0], quint32(i), quint32(i)};
-    }
     RadixSort::sortByKey(items, items + count, scratch);
-    for (size_t run = 0; run < count;) {
-        size_t runEnd = run + 1;
-        while (runEnd < count && items[runEnd].key == items[run].key)
-            ++runEnd;
-        RadixSort::sortByWords(items + run, items + runEnd, words, 1, scratch);
-        run = runEnd;
+    if (packedWords > 1) {
+        for (size_t run = 0; run < count;) {
+            size_t runEnd = run + 1;
+            while (runEnd < count && items[runEnd].key == items[run].key)
+                ++runEnd;
+            RadixSort::sortByWords(items + run, items + runEnd, words, 1, scratch);
+            run = runEnd;
+        }
     }
-    std::vector<std::vector<RadixSort::Words>> deeper;
-    sortEqualRuns(items, items + count, words, 1, scratch, deeper);
+    std::vector<DeeperTables> deeper;
+    sortEqualRuns(items, items + count, packedWords > 1 ? words : nullptr, 1, scratch, deeper);
     // The sorted rows go into the items, so the sort needs no second table of rows.
     static_assert(sizeof(Row) == sizeof(quint64));
     for (size_t i = 0; i < count; ++i)
@@ -389,28 +453,63 @@ void ListRows::sort()
 }
 
 // Sorts each run of items whose key words (`depth` blocks of them taken so far) are equal, by the next block
-// taken out of the values. `deeper` keeps a table of words for each depth, reused from run to run.
+// taken out of the values. The first block is packed: `words` is null when it fits the items' keys, and its
+// last byte tells nothing of where a key ends. `deeper` keeps the tables of each depth, reused from run to run.
+// The runs are found first and their rows' values fetched ahead of their use: the rows of a run lie anywhere in
+// the values, and waiting for each in turn would cost more than sorting them.
 void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
-                             RadixSort::Item* scratch, std::vector<std::vector<RadixSort::Words>>& deeper) const
+                             RadixSort::Item* scratch, std::vector<DeeperTables>& deeper) const
 {
+    const auto equal = [words](const RadixSort::Item& a, const RadixSort::Item& b) {
+        return words ? words[a.slot] == words[b.slot] : a.key == b.key;
+    };
+    const auto goesOn = [&](const RadixSort::Item& item) {
+        return depth == 1 || (words[item.slot].back() & 0xFF) != 0;
+    };
+    if (deeper.size() < size_t(depth))
+        deeper.resize(size_t(depth));
+    DeeperTables& tables = deeper[size_t(depth - 1)];
+    tables.runs.clear();
+    size_t tied = 0;
     for (RadixSort::Item* run = begin; run != end;) {
-        const RadixSort::Words& runWords = words[run->slot];
         RadixSort::Item* runEnd = run + 1;
-        while (runEnd != end && words[runEnd->slot] == runWords)
+        while (runEnd != end && equal(*runEnd, *run))
             ++runEnd;
-        if (runEnd - run > 1 && (runWords.back() & 0xFF) != 0) {
-            if (deeper.size() < size_t(depth))
-                deeper.resize(size_t(depth));
-            std::vector<RadixSort::Words>& next = deeper[size_t(depth - 1)];
-            next.resize(std::max(next.size(), size_t(runEnd - run)));
-            const qsizetype from = qsizetype(depth) * RadixSort::kWords * kWordBytes;
-            for (RadixSort::Item* item = run; item != runEnd; ++item) {
-                item->slot = quint32(item - run);
-                keyWords(valuesOf(item->row), from, next[item->slot].data(), RadixSort::kWords);
-            }
-            RadixSort::sortByWords(run, runEnd, next.data(), 0, scratch);
-            sortEqualRuns(run, runEnd, next.data(), depth + 1, scratch, deeper);
+        if (runEnd - run > 1 && goesOn(*run)) {
+            tables.runs.push_back({run, runEnd});
+            tied += size_t(runEnd - run);
         }
         run = runEnd;
+    }
+    if (tied == 0)
+        return;
+    tables.words.resize(std::max(tables.words.size(), tied));
+    takeWordsAhead(tables.runs, qsizetype(depth) * RadixSort::kWords * kWordBytes, tables.words.data());
+    // The runs are kept apart from the deeper calls, which reuse the tables of the depths below theirs.
+    const std::vector<Run> runs = std::move(tables.runs);
+    const RadixSort::Words* const nextWords = tables.words.data();
+    for (const Run& run : runs) {
+        RadixSort::sortByWords(run.begin, run.end, nextWords, 0, scratch);
+        sortEqualRuns(run.begin, run.end, nextWords, depth + 1, scratch, deeper);
+    }
+}
+
+// The key words from `from` on of every item of `runs`, into `words` at consecutive slots (given to the items),
+// each row's values asked of the memory a few items before they are read.
+void ListRows::takeWordsAhead(const std::vector<Run>& runs, qsizetype from, RadixSort::Words* words) const
+{
+    constexpr size_t kAhead = 8;
+    std::vector<RadixSort::Item*> items;
+    for (const Run& run : runs) {
+        for (RadixSort::Item* item = run.begin; item != run.end; ++item)
+            items.push_back(item);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + 2 * kAhead < items.size())
+            __builtin_prefetch(&m_rows[items[i + 2 * kAhead]->row]);
+        if (i + kAhead < items.size())
+            __builtin_prefetch(valuesOf(items[i + kAhead]->row));
+        items[i]->slot = quint32(i);
+        keyWords(valuesOf(items[i]->row), from, words[i].data(), RadixSort::kWords);
     }
 }

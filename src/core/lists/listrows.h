@@ -106,8 +106,20 @@ private:
     // `count` words of a row's key bytes from `from` on, folded, as big-endian numbers (zeros past the key's
     // end).
     void keyWords(const char* values, qsizetype from, quint64* words, int count) const;
+    struct Run
+    {
+        RadixSort::Item* begin;
+        RadixSort::Item* end;
+    };
+    // What sorting the runs still equal at one depth uses: the runs, and the next key words of their items.
+    struct DeeperTables
+    {
+        std::vector<Run> runs;
+        std::vector<RadixSort::Words> words;
+    };
     void sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
-                       RadixSort::Item* scratch, std::vector<std::vector<RadixSort::Words>>& deeper) const;
+                       RadixSort::Item* scratch, std::vector<DeeperTables>& deeper) const;
+    void takeWordsAhead(const std::vector<Run>& runs, qsizetype from, RadixSort::Words* words) const;
 
     QList<Column> m_columns;
     qsizetype m_labelsAndWidths = 0; // the line's length less its last value

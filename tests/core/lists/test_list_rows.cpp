@@ -46,6 +46,7 @@ class TestListRows : public QObject
 private slots:
     void sortedLikeTheirLines_data();
     void sortedLikeTheirLines();
+    void sortedLikeTheirLinesInBulk_data();
     void sortedLikeTheirLinesInBulk();
     void lineIsTheLayoutsLine();
     void priceBoxTakesLettersAsSmall();
@@ -98,22 +99,41 @@ void TestListRows::sortedLikeTheirLines()
 // Thousands of lines with few names, telephones and notes: long runs of lines equal far into the line (sorted
 // by counting bytes rather than comparing), notes that end exactly where the sort's blocks of key bytes end
 // (the customer line's columns take 86 characters, so a note of 10 ends at 96) or just before and after, and
-// many equal lines, which keep their file order.
+// many equal lines, which keep their file order. Then lines whose names and telephones take thousands of
+// values, some of them found only late in the list, beside names that take few.
+void TestListRows::sortedLikeTheirLinesInBulk_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("phones");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("few values")
+        << QStringList{"Rossi Mario", "rossi mario", "Bianchi", "Abcdefghijklmnopqrstuvwxyz", "", "_Zeta"}
+        << QStringList{"06 5551234", "06 5551239", ""} << 3000;
+    QStringList names = {"Rossi Mario", "Bianchi"};
+    QStringList phones;
+    for (int i = 0; i < 5000; ++i) {
+        names.append(QStringLiteral("Cliente %1 Tintoria").arg(i * 37 % 5000));
+        phones.append(QStringLiteral("06 %1").arg(i * 7919 % 9000 + 1000));
+    }
+    QTest::newRow("many values") << names << phones << 12000;
+}
+
 void TestListRows::sortedLikeTheirLinesInBulk()
 {
-    const QStringList names = {"Rossi Mario", "rossi mario", "Bianchi", "Abcdefghijklmnopqrstuvwxyz", "", "_Zeta"};
-    const QStringList phones = {"06 5551234", "06 5551239", ""};
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, phones);
+    QFETCH(int, lines);
     const QStringList notes = {"", "abcdefghi", "abcdefghij", "abcdefghijk", "ABCDEFGHIJ", "abcdefghij e oltre"};
     QList<TRecCliente> customers;
-    QStringList lines;
-    for (int i = 0; i < 3000; ++i) {
+    QStringList texts;
+    for (int i = 0; i < lines; ++i) {
         const int pick = i * 7919 % 1000003;
         customers.append(customerWith(names.at(pick % names.size()), phones.at(pick / 7 % phones.size()),
                                       notes.at(pick / 31 % notes.size())));
-        lines.append(customerLine().build(customers.last()));
+        texts.append(customerLine().build(customers.last()));
     }
     SummaryLines expected(LineOrder::Sorted);
-    expected.assign(lines);
+    expected.assign(texts);
     const ListRows rows = customerRows(customers, LineOrder::Sorted);
     QCOMPARE(rows.lines(), expected.texts());
     for (qsizetype row = 1; row < rows.size(); ++row) {
