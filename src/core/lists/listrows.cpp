@@ -460,8 +460,10 @@ void ListRows::sort()
 void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
                              RadixSort::Item* scratch, std::vector<DeeperTables>& deeper) const
 {
+    // Every item of a run shares its first packed word, kept in the items: comparing it first spares looking up
+    // the words of items that differ there.
     const auto equal = [words](const RadixSort::Item& a, const RadixSort::Item& b) {
-        return words ? words[a.slot] == words[b.slot] : a.key == b.key;
+        return a.key == b.key && (!words || words[a.slot] == words[b.slot]);
     };
     const auto goesOn = [&](const RadixSort::Item& item) {
         return depth == 1 || (words[item.slot].back() & 0xFF) != 0;
