@@ -229,7 +229,9 @@ ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold) : m_ord
 {
     for (const LinePiece& piece : layout.pieces()) {
         const FieldSpec& field = layout.record().field(piece.field);
-        m_columns.append({codePageBytes(piece.label), piece.width, field.offset, field.capacity});
+        // A value's last bytes can be copied as a whole word where the record goes on a word past the field.
+        const bool wordPastField = field.offset + 1 + field.capacity + kWordBytes <= layout.record().size();
+        m_columns.append({codePageBytes(piece.label), piece.width, field.offset, field.capacity, wordPastField});
         m_labelsAndWidths += piece.label.size() + std::max(piece.width, 0);
         m_largestRow += kLengthBytes + (piece.width == LinePiece::kLastValue ? field.capacity : piece.width);
     }
@@ -237,7 +239,7 @@ ListRows::ListRows(const LineLayout& layout, LineOrder order, Fold fold) : m_ord
 
 ListRows::ListRows(LineOrder order, Fold fold) : m_order(order), m_foldKind(fold)
 {
-    m_columns.append({QByteArray(), LinePiece::kLastValue, -1, 0});
+    m_columns.append({QByteArray(), LinePiece::kLastValue, -1, 0, false});
 }
 
 void ListRows::reserve(qsizetype rows)
@@ -252,23 +254,32 @@ void ListRows::addRow(qint64 position)
     m_rows.push_back({quint32(position), quint32(m_values.size())});
 }
 
-char* ListRows::appendValue(char* out, const char* bytes, qsizetype length)
+char* ListRows::appendValue(char* out, const char* bytes, qsizetype length, bool wordPastValue)
 {
     out = writeLength(out, length);
     // Values are short: copied eight bytes at a time while looking for control characters in the same
-    // pass (a library copy of a few bytes costs more than the copying).
+    // pass (a library copy of a few bytes costs more than the copying). The last bytes go as a whole word
+    // where a word can be read past the value: what it writes past the value's end the next value writes over,
+    // or it falls in the room after the row (see Values::room).
     constexpr quint64 kOnes = 0x0101010101010101ULL;
+    const auto controlsIn = [](quint64 word) { return (word - 32 * kOnes) & ~word & (0x80 * kOnes); };
     quint64 controls = 0;
     qsizetype i = 0;
-    for (; i + 8 <= length; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        std::memcpy(out + i, &word, sizeof word);
-        controls |= (word - 32 * kOnes) & ~word & (0x80 * kOnes);
+    for (; i + kWordBytes <= length; i += kWordBytes) {
+        const quint64 word = qFromLittleEndian<quint64>(bytes + i);
+        qToLittleEndian(word, out + i);
+        controls |= controlsIn(word);
     }
-    for (; i < length; ++i) {
-        out[i] = bytes[i];
-        controls |= static_cast<unsigned char>(bytes[i]) < 32;
+    if (i < length && wordPastValue) {
+        const quint64 word = qFromLittleEndian<quint64>(bytes + i);
+        qToLittleEndian(word, out + i);
+        const quint64 pastValue = ~quint64(0) << (8 * (length - i));
+        controls |= controlsIn((word & ~pastValue) | (' ' * kOnes & pastValue));
+    } else {
+        for (; i < length; ++i) {
+            out[i] = bytes[i];
+            controls |= static_cast<unsigned char>(bytes[i]) < 32;
+        }
     }
     // A control character inside a value (only a damaged record holds one) would break the line or the
     // printout: it shows as a space.
@@ -302,7 +313,7 @@ void ListRows::append(qint64 position, const char* record)
             end = std::min(end, begin + column.width);
         else
             lineLength += end - begin;
-        out = appendValue(out, text + begin, end - begin);
+        out = appendValue(out, text + begin, end - begin, column.wordPastField);
     }
     m_values.grow(out - start);
     m_longest = std::max(m_longest, lineLength);

@@ -68,6 +68,7 @@ private:
         int width;        // LinePiece::kLastValue for a value trimmed only
         int fieldOffset;
         int fieldCapacity;
+        bool wordPastField; // the record goes on at least a word past the field
     };
     // Eight bytes a row: a list's values stay far below 4 GB (fifty bytes a note, a hundred million notes),
     // and an archive holds fewer than four billion records.
@@ -101,7 +102,7 @@ private:
         qsizetype m_capacity = 0;
     };
 
-    char* appendValue(char* out, const char* bytes, qsizetype length);
+    char* appendValue(char* out, const char* bytes, qsizetype length, bool wordPastValue);
     const char* valuesOf(size_t row) const { return m_values.data() + m_rows[row].offset; }
     // `count` words of a row's key bytes from `from` on, folded, as big-endian numbers (zeros past the key's
     // end).
