@@ -111,38 +111,45 @@ private:
     int m_used = 0;
 };
 
+// Gives the rows the slots of their word `w` in `values`, in its place; false, with the rows' words as they
+// were, when the word has many values.
+bool takeSlots(RadixSort::Words* words, size_t count, size_t w, WordValues& values)
+{
+    for (size_t row = 0; row < count; ++row) {
+        const quint64 slot = values.add(words[row][w]);
+        if (slot == WordValues::kTooMany) {
+            for (size_t earlier = 0; earlier < row; ++earlier)
+                words[earlier][w] = values.valueAt(words[earlier][w]);
+            return false;
+        }
+        words[row][w] = slot;
+    }
+    return true;
+}
+
 } // namespace
 
-// While a word has few values, the rows hold their slots in its table in its place; a word found to have many
-// gets its values back.
+// The words are ranked from the first on while each has few values. The words after the first with many stay
+// whole: they only order rows that word leaves equal, which are then few, and a list whose first word has many
+// values (note numbers) is sorted as it comes, having spent a few thousand lookups on finding that out.
 int pack(RadixSort::Words* words, size_t count)
 {
-    std::vector<WordValues> values(RadixSort::kWords, WordValues(count));
-    std::array<bool, RadixSort::kWords> few;
-    few.fill(true);
-    for (size_t row = 0; row < count; ++row) {
-        for (size_t w = 0; w < few.size(); ++w) {
-            if (!few[w])
-                continue;
-            const quint64 slot = values[w].add(words[row][w]);
-            if (slot != WordValues::kTooMany) {
-                words[row][w] = slot;
-                continue;
-            }
-            few[w] = false;
-            for (size_t earlier = 0; earlier < row; ++earlier)
-                words[earlier][w] = values[w].valueAt(words[earlier][w]);
-        }
+    std::vector<WordValues> values;
+    values.reserve(RadixSort::kWords);
+    size_t ranked = 0;
+    for (; ranked < size_t(RadixSort::kWords); ++ranked) {
+        if (!takeSlots(words, count, ranked, values.emplace_back(count)))
+            break;
     }
-    if (std::none_of(few.begin(), few.end(), [](bool isFew) { return isFew; }))
+    if (ranked == 0)
         return RadixSort::kWords;
     std::array<int, RadixSort::kWords> bits;
-    for (size_t w = 0; w < few.size(); ++w)
-        bits[w] = few[w] ? values[w].rank() : 64;
+    for (size_t w = 0; w < bits.size(); ++w)
+        bits[w] = w < ranked ? values[w].rank() : 64;
     for (size_t row = 0; row < count; ++row) {
         BitWriter packed;
-        for (size_t w = 0; w < few.size(); ++w)
-            packed.put(few[w] ? values[w].rankAt(words[row][w]) : words[row][w], bits[w]);
+        for (size_t w = 0; w < bits.size(); ++w)
+            packed.put(w < ranked ? values[w].rankAt(words[row][w]) : words[row][w], bits[w]);
         words[row] = packed.words();
     }
     int totalBits = 0;

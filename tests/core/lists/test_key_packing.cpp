@@ -52,8 +52,9 @@ void TestKeyPacking::ordersAndTiesAsTheWords_data()
     QTest::newRow("every word the same") << QList<int>{1, 1, 1, 1} << 500 << 0;
     QTest::newRow("few values, one packed word") << QList<int>{300, 2, 1, 17} << 5000 << 1;
     QTest::newRow("as many values as are ranked") << QList<int>{4096, 4096, 4096, 4096} << 60000 << 1;
-    QTest::newRow("many values in the middle") << QList<int>{7, 1000000, 3, 1000000} << 20000 << 3;
-    QTest::newRow("a word found to have many late") << QList<int>{4097, 5, 5, 5} << 60000 << 2;
+    QTest::newRow("many values in the middle") << QList<int>{7, 1000000, 3, 1000000} << 20000 << 4;
+    QTest::newRow("a word found to have many late") << QList<int>{5, 4097, 5, 5} << 60000 << 4;
+    QTest::newRow("many values first: left as they are") << QList<int>{4097, 5, 5, 5} << 60000 << 4;
     QTest::newRow("many values everywhere") << QList<int>{1000000, 1000000, 1000000, 1000000} << 8000 << 4;
     QTest::newRow("one row") << QList<int>{9, 9, 9, 9} << 1 << 0;
 }
@@ -66,6 +67,8 @@ void TestKeyPacking::ordersAndTiesAsTheWords()
     const std::vector<RadixSort::Words> words = drawnWords(valuesPerWord, rows);
     std::vector<RadixSort::Words> packed = words;
     QCOMPARE(KeyPacking::pack(packed.data(), packed.size()), packedWords);
+    if (packedWords == RadixSort::kWords && valuesPerWord.first() > 4096)
+        QVERIFY(packed == words);
     for (const RadixSort::Words& row : packed) {
         for (int w = packedWords; w < RadixSort::kWords; ++w)
             QCOMPARE(row[size_t(w)], quint64(0));
