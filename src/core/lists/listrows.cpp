@@ -81,7 +81,7 @@ QByteArray codePageBytes(QStringView text)
 
 ListRows::Values::Values(Values&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0))
+      m_capacity(std::exchange(other.m_capacity, 0)), m_pages(other.m_pages)
 {
 }
 
@@ -92,6 +92,7 @@ ListRows::Values& ListRows::Values::operator=(Values&& other) noexcept
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_capacity = std::exchange(other.m_capacity, 0);
+        m_pages = other.m_pages;
     }
     return *this;
 }
@@ -102,7 +103,8 @@ ListRows::Values::~Values()
 }
 
 // Large lists live in memory mapped for them, asked to be backed by large pages: a list of a million
-// notes then takes its memory in a few dozen page faults rather than tens of thousands.
+// notes then takes its memory in a few dozen page faults rather than tens of thousands. The sort's tables,
+// held for a moment, take small pages: new large pages can cost more to come by than the faults they save.
 //
 // Memory a list or a sort gives back is kept for the next one, up to two mappings of moderate size: a search
 // run again then writes into memory already in place, where new memory would first be cleared by the system.
@@ -194,7 +196,8 @@ char* ListRows::Values::room(qsizetype extra)
                              : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (grown == MAP_FAILED)
             throw std::bad_alloc();
-        madvise(grown, capacity, MADV_HUGEPAGE);
+        if (m_pages == Pages::Large)
+            madvise(grown, capacity, MADV_HUGEPAGE);
         m_data = static_cast<char*>(grown);
         m_capacity = qsizetype(capacity);
     }
@@ -432,8 +435,8 @@ void ListRows::sort()
     if (m_order != LineOrder::Sorted || m_rows.size() < 2)
         return;
     const size_t count = m_rows.size();
-    // The sort's tables in one piece of memory of the values' kind (large pages).
-    Values memory;
+    // The sort's tables in one piece of memory of the values' kind.
+    Values memory(Values::Pages::Small);
     char* const tables = memory.room(qsizetype(count * (2 * sizeof(RadixSort::Item) + sizeof(RadixSort::Words))));
     auto* const items = reinterpret_cast<RadixSort::Item*>(tables);
     RadixSort::Item* const scratch = items + count;

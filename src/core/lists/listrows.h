@@ -84,7 +84,10 @@ private:
     class Values
     {
     public:
-        Values() = default;
+        // Large pages suit memory a list keeps: it takes them in few page faults. Memory held only for a moment
+        // (the sort's tables) is quicker to take in small pages, which the system has at hand.
+        enum class Pages { Large, Small };
+        explicit Values(Pages pages = Pages::Large) : m_pages(pages) {}
         Values(Values&& other) noexcept;
         Values& operator=(Values&& other) noexcept;
         ~Values();
@@ -100,6 +103,7 @@ private:
         char* m_data = nullptr;
         qsizetype m_size = 0;
         qsizetype m_capacity = 0;
+        Pages m_pages;
     };
 
     char* appendValue(char* out, const char* bytes, qsizetype length, bool wordPastValue);
