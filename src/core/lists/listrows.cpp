@@ -394,10 +394,12 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
     // over what ran past its end: a value's copy may read a block past the value (the values have that much
     // room after every row, see Values::room) and the key has a block of room after its end.
     constexpr qsizetype kBlock = RadixSort::kWords * kWordBytes;
-    static constexpr char kSpaces[kBlock] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    static constexpr char kZeros[kBlock] = {};
+    static constexpr std::array<char, kBlock> kSpaces = [] {
+        std::array<char, kBlock> spaces{};
+        spaces.fill(' ');
+        return spaces;
+    }();
+    static constexpr std::array<char, kBlock> kZeros{};
     char key[2 * kBlock];
     qsizetype filled = 0;
     qsizetype columnStart = 0;
@@ -411,7 +413,7 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
             const qsizetype copied = std::clamp<qsizetype>(valueLength - at, 0, taken);
             char* const out = key + filled;
             std::memcpy(out, values + std::min(at, valueLength), kBlock);
-            std::memcpy(out + copied, kSpaces, kBlock);
+            std::memcpy(out + copied, kSpaces.data(), kBlock);
             filled += taken;
             if (filled == keyBytes)
                 break;
@@ -419,7 +421,7 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
         values += valueLength;
         columnStart = columnEnd;
     }
-    std::memcpy(key + filled, kZeros, kBlock);
+    std::memcpy(key + filled, kZeros.data(), kBlock);
     const unsigned char firstLetter = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
     for (int i = 0; i < count; ++i)
         words[i] = foldedWord(qFromBigEndian<quint64>(key + i * kWordBytes), firstLetter);
