@@ -488,27 +488,69 @@ void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const
         deeper.resize(size_t(depth));
     DeeperTables& tables = deeper[size_t(depth - 1)];
     tables.runs.clear();
+    tables.pairs.clear();
     size_t tied = 0;
     for (RadixSort::Item* run = begin; run != end;) {
         RadixSort::Item* runEnd = run + 1;
         while (runEnd != end && equal(*runEnd, *run))
             ++runEnd;
-        if (runEnd - run > 1 && goesOn(*run)) {
+        if (runEnd - run == 2 && goesOn(*run)) {
+            tables.pairs.push_back(run);
+        } else if (runEnd - run > 2 && goesOn(*run)) {
             tables.runs.push_back({run, runEnd});
             tied += size_t(runEnd - run);
         }
         run = runEnd;
     }
+    const qsizetype from = qsizetype(depth) * RadixSort::kWords * kWordBytes;
+    orderPairsAhead(tables.pairs, from);
     if (tied == 0)
         return;
     tables.words.resize(std::max(tables.words.size(), tied));
-    takeWordsAhead(tables.runs, qsizetype(depth) * RadixSort::kWords * kWordBytes, tables.words.data());
+    takeWordsAhead(tables.runs, from, tables.words.data());
     // The runs are kept apart from the deeper calls, which reuse the tables of the depths below theirs.
     const std::vector<Run> runs = std::move(tables.runs);
     const RadixSort::Words* const nextWords = tables.words.data();
     for (const Run& run : runs) {
         RadixSort::sortByWords(run.begin, run.end, nextWords, 0, scratch);
         sortEqualRuns(run.begin, run.end, nextWords, depth + 1, scratch, deeper);
+    }
+}
+
+// Puts each pair of items (equal before `from`) in order, comparing their keys from `from` on, block by block;
+// each row's values asked of the memory a few pairs before they are read. Most runs still equal are pairs:
+// comparing them costs less than sorting them.
+void ListRows::orderPairsAhead(const std::vector<RadixSort::Item*>& pairs, qsizetype from) const
+{
+    constexpr size_t kAhead = 4;
+    const auto ask = [](const void* address) { __builtin_prefetch(address); };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i + 2 * kAhead < pairs.size()) {
+            ask(&m_rows[pairs[i + 2 * kAhead][0].row]);
+            ask(&m_rows[pairs[i + 2 * kAhead][1].row]);
+        }
+        if (i + kAhead < pairs.size()) {
+            ask(valuesOf(pairs[i + kAhead][0].row));
+            ask(valuesOf(pairs[i + kAhead][1].row));
+        }
+        RadixSort::Item* const pair = pairs[i];
+        if (keyAfter(pair[0].row, pair[1].row, from))
+            std::swap(pair[0], pair[1]);
+    }
+}
+
+// Whether the key of `row` comes after the key of `other`, both taken from `from` on.
+bool ListRows::keyAfter(size_t row, size_t other, qsizetype from) const
+{
+    for (;; from += RadixSort::kWords * kWordBytes) {
+        RadixSort::Words words;
+        RadixSort::Words otherWords;
+        keyWords(valuesOf(row), from, words.data(), RadixSort::kWords);
+        keyWords(valuesOf(other), from, otherWords.data(), RadixSort::kWords);
+        if (words != otherWords)
+            return otherWords < words;
+        if ((words.back() & 0xFF) == 0)
+            return false;
     }
 }
 

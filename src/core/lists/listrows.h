@@ -119,11 +119,14 @@ private:
     // What sorting the runs still equal at one depth uses: the runs, and the next key words of their items.
     struct DeeperTables
     {
-        std::vector<Run> runs;
+        std::vector<Run> runs; // of more than two items
+        std::vector<RadixSort::Item*> pairs;
         std::vector<RadixSort::Words> words;
     };
     void sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
                        RadixSort::Item* scratch, std::vector<DeeperTables>& deeper) const;
+    void orderPairsAhead(const std::vector<RadixSort::Item*>& pairs, qsizetype from) const;
+    bool keyAfter(size_t row, size_t other, qsizetype from) const;
     void takeWordsAhead(const std::vector<Run>& runs, qsizetype from, RadixSort::Words* words) const;
 
     QList<Column> m_columns;
