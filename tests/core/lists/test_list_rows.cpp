@@ -71,6 +71,12 @@ void TestListRows::sortedLikeTheirLines_data()
     QTest::newRow("told apart deep in the line")
         << QStringList{"Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz0"}
         << QStringList{"06 5551239", "06 5551234", "06 5551234"};
+    // Pairs equal in the first 32 key bytes (the name and "06 555"), told apart by the telephone's next digit or
+    // only by their notes.
+    QTest::newRow("pairs told apart past the first block")
+        << QStringList{"Bcdefghijklmnopqrstuvwxyza", "Abcdefghijklmnopqrstuvwxyz", "Bcdefghijklmnopqrstuvwxyza",
+                       "Abcdefghijklmnopqrstuvwxyz"}
+        << QStringList{"06 5552", "06 5559", "06 5552", "06 5551"};
     QTest::newRow("empty values") << QStringList{"", "b", "", "a"} << QStringList{"", "", "x", ""};
 }
 
