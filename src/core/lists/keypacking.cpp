@@ -127,6 +127,38 @@ bool takeSlots(RadixSort::Words* words, size_t count, size_t w, WordValues& valu
     return true;
 }
 
+// The ranks of every word, which take 64 bits at most together, as one word.
+void packIntoOneWord(RadixSort::Words* words, size_t count, const std::vector<WordValues>& values,
+                     const std::array<int, RadixSort::kWords>& bits)
+{
+    std::array<int, RadixSort::kWords> shifts;
+    int used = 0;
+    for (size_t w = 0; w < bits.size(); ++w) {
+        used += bits[w];
+        shifts[w] = 64 - used;
+    }
+    for (size_t row = 0; row < count; ++row) {
+        quint64 packed = 0;
+        for (size_t w = 0; w < bits.size(); ++w) {
+            if (bits[w] != 0)
+                packed |= values[w].rankAt(words[row][w]) << shifts[w];
+        }
+        words[row] = {packed};
+    }
+}
+
+// The ranks of the first `ranked` words and the other words whole, one after the other.
+void packIntoWords(RadixSort::Words* words, size_t count, const std::vector<WordValues>& values,
+                   const std::array<int, RadixSort::kWords>& bits, size_t ranked)
+{
+    for (size_t row = 0; row < count; ++row) {
+        BitWriter packed;
+        for (size_t w = 0; w < bits.size(); ++w)
+            packed.put(w < ranked ? values[w].rankAt(words[row][w]) : words[row][w], bits[w]);
+        words[row] = packed.words();
+    }
+}
+
 } // namespace
 
 // The words are ranked from the first on while each has few values. The words after the first with many stay
@@ -144,17 +176,15 @@ int pack(RadixSort::Words* words, size_t count)
     if (ranked == 0)
         return RadixSort::kWords;
     std::array<int, RadixSort::kWords> bits;
-    for (size_t w = 0; w < bits.size(); ++w)
-        bits[w] = w < ranked ? values[w].rank() : 64;
-    for (size_t row = 0; row < count; ++row) {
-        BitWriter packed;
-        for (size_t w = 0; w < bits.size(); ++w)
-            packed.put(w < ranked ? values[w].rankAt(words[row][w]) : words[row][w], bits[w]);
-        words[row] = packed.words();
-    }
     int totalBits = 0;
-    for (const int wordBits : bits)
-        totalBits += wordBits;
+    for (size_t w = 0; w < bits.size(); ++w) {
+        bits[w] = w < ranked ? values[w].rank() : 64;
+        totalBits += bits[w];
+    }
+    if (ranked == bits.size() && totalBits <= 64)
+        packIntoOneWord(words, count, values, bits);
+    else
+        packIntoWords(words, count, values, bits, ranked);
     return (totalBits + 63) / 64;
 }
 

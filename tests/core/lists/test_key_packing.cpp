@@ -55,6 +55,7 @@ void TestKeyPacking::ordersAndTiesAsTheWords_data()
     QTest::newRow("many values in the middle") << QList<int>{7, 1000000, 3, 1000000} << 20000 << 4;
     QTest::newRow("a word found to have many late") << QList<int>{5, 4097, 5, 5} << 60000 << 4;
     QTest::newRow("many values first: left as they are") << QList<int>{4097, 5, 5, 5} << 60000 << 4;
+    QTest::newRow("one word of many values after the same ones") << QList<int>{1, 1, 1, 1000000} << 6000 << 1;
     QTest::newRow("many values everywhere") << QList<int>{1000000, 1000000, 1000000, 1000000} << 8000 << 4;
     QTest::newRow("one row") << QList<int>{9, 9, 9, 9} << 1 << 0;
 }
