@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool million = qEnvironmentVariableIntValue("BRISELLA_BENCH_MILLION") == 1;
     const int notes = argc > 1 ? std::max(1, atoi(argv[1])) : million ? 1000000 : 100000;
-    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 5;
+    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : million ? 5 : 9;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("2015.ric"));
     if (!folder.isValid() || !writeGeneratedArchive(path, notes, generatedNote)) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int items = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 5;
+    const int runs = argc > 2 ? std::max(5, atoi(argv[2])) : 9;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Magazzino.pro"));
     if (!folder.isValid() || !writeGeneratedArchive(path, items, [items](QRandomGenerator& random, int number) {
