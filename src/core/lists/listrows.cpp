@@ -128,10 +128,11 @@ public:
         size_t size = 0;
     };
 
+    // Never destroyed: a list that outlives the program's statics still gives its memory back here.
     static SpareMappings& instance()
     {
-        static SpareMappings spares;
-        return spares;
+        static auto* const spares = new SpareMappings;
+        return *spares;
     }
 
     // Keeps `mapping` in place of a smaller one, or unmaps it (or the one it replaces).
