@@ -6,14 +6,17 @@
 //
 // With "export" as the second argument, the same for the notes export screen: its preview grid filled with
 // every note and painted, then, for comparison, the same cells held as one list of texts per row (as the
-// grid held them before).
+// grid held them before). With "unpaid", the same for the list of open accounts, a sorted list (two notes in
+// three of the generated archive), whose peak includes the sort's tables; it fills as it is shown, so its
+// empty figure is taken just before.
 //
-//   QT_QPA_PLATFORM=offscreen bench_list_memory [notes] [export]
+//   QT_QPA_PLATFORM=offscreen bench_list_memory [notes] [export|unpaid]
 
 #include "benchsupport.h"
 #include "core/lists/archivelines.h"
 #include "core/notes/noteexport.h"
 #include "generatednotes.h"
+#include "gui/reports/frmdasaldare.h"
 #include "gui/reports/frmexpricevute.h"
 #include "gui/reports/frmtrovaricevute.h"
 
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -70,6 +74,26 @@ int exportGridMemory(const QString& path, int notes)
     return 0;
 }
 
+// The peak resident memory of `screen` with its list empty and after it has been filled and painted at both
+// ends, as the program's report.
+int listMemory(QWidget& screen, int notes, const std::function<void()>& fill, const std::function<long()>& emptyPeak)
+{
+    const long empty = emptyPeak();
+    const double ms = processorTimeOf(fill);
+    auto* list = screen.findChild<QListView*>(QStringLiteral("lstRecords"));
+    list->scrollToBottom();
+    QApplication::processEvents();
+    list->scrollToTop();
+    QApplication::processEvents();
+    const long filled = peakResidentKb();
+
+    std::printf("notes: %d, lines listed: %d, filled in %.0f ms\n", notes, list->model()->rowCount(), ms);
+    std::printf("peak resident memory, list empty:  %8.1f MB\n", empty / 1024.0);
+    std::printf("peak resident memory, list filled: %8.1f MB\n", filled / 1024.0);
+    std::printf("the filled list costs:             %8.1f MB (at most 150)\n", (filled - empty) / 1024.0);
+    return filled - empty <= 150 * 1024 ? 0 : 3;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,24 +110,25 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[2]) == "export")
         return exportGridMemory(path, notes);
 
+    if (argc > 2 && QByteArray(argv[2]) == "unpaid") {
+        TfrmDaSaldare unpaid(path);
+        unpaid.resize(1366, 700);
+        return listMemory(
+            unpaid, notes,
+            [&] {
+                unpaid.show();
+                QApplication::processEvents();
+            },
+            peakResidentKb);
+    }
+
     TfrmTrovaRicevute search(path);
     search.resize(1366, 700);
-    search.show();
-    QApplication::processEvents();
-    const long empty = peakResidentKb();
-
-    auto* find = search.findChild<QPushButton*>(QStringLiteral("btnCerca"));
-    const double ms = processorTimeOf([&] { find->click(); });
-    auto* list = search.findChild<QListView*>(QStringLiteral("lstRecords"));
-    list->scrollToBottom();
-    QApplication::processEvents();
-    list->scrollToTop();
-    QApplication::processEvents();
-    const long filled = peakResidentKb();
-
-    std::printf("notes: %d, lines listed: %d, search %.0f ms\n", notes, list->model()->rowCount(), ms);
-    std::printf("peak resident memory, list empty:  %8.1f MB\n", empty / 1024.0);
-    std::printf("peak resident memory, list filled: %8.1f MB\n", filled / 1024.0);
-    std::printf("the filled list costs:             %8.1f MB (at most 150)\n", (filled - empty) / 1024.0);
-    return filled - empty <= 150 * 1024 ? 0 : 3;
+    return listMemory(
+        search, notes, [&] { search.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click(); },
+        [&] {
+            search.show();
+            QApplication::processEvents();
+            return peakResidentKb();
+        });
 }
