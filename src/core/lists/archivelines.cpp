@@ -63,17 +63,23 @@ SelectedRecords readSelected(const QString& path, int recordSize, const RecordSe
 {
     SelectedRecords selected;
     const qint64 total = TArchivio::Size(path) / recordSize;
-    // Positions, not records handed over, since an archive that honours the hint skips some.
+    // Positions, not records handed over, since an archive that honours the hint skips some: it tells how far
+    // it has gone as well.
     qint64 nextProgress = kProgressEvery;
+    const auto reached = [&](qint64 position) {
+        if (progress && position >= nextProgress) {
+            nextProgress = position - position % kProgressEvery + kProgressEvery;
+            if (!progress(position, total))
+                throw StopReading{};
+        }
+    };
+    ReadingHint hintAndProgress = hint;
+    hintAndProgress.passed = reached;
     try {
         TArchivio::ReadAll(
             path, recordSize,
             [&](qint64 position, const char* record) {
-                if (progress && position >= nextProgress) {
-                    nextProgress = position - position % kProgressEvery + kProgressEvery;
-                    if (!progress(position, total))
-                        throw StopReading{};
-                }
+                reached(position);
                 switch (select ? select(record) : Selection::Listed) {
                 case Selection::Listed:
                     take(position, record);
@@ -85,7 +91,7 @@ SelectedRecords readSelected(const QString& path, int recordSize, const RecordSe
                     break;
                 }
             },
-            hint);
+            hintAndProgress);
     } catch (const StopReading&) {
         selected.stopped = true;
     } catch (const std::exception&) {

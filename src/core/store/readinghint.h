@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 // What a reader of a whole record file is about to keep, told to the place the records come from so that it
 // may leave out records the reader would skip anyway. A hint never replaces the reader's own selection: a
 // place may ignore it (the files of the program folder do) or honour it only in part, so the reader still
@@ -20,6 +22,11 @@ struct ReadingHint
 
     // Every condition holds for a record the reader may keep.
     QList<FieldContains> contains;
+
+    // Told how far the reading has gone (the last position looked at) by a place that leaves records out, after
+    // each batch it has looked at: a reader that shows its progress, and can be stopped, then hears from the
+    // reading even while nothing comes. It may throw to stop the reading.
+    std::function<void(qint64 position)> passed;
 
     bool isEmpty() const { return contains.isEmpty(); }
 };

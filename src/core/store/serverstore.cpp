@@ -320,6 +320,7 @@ void readAll(const QString& name, int recordSize, const std::function<void(qint6
         const qint64 end = countOn(connection, name);
         const int batches = int((end + batch - 1) / batch);
         std::vector<std::pair<qint64, int>> order;
+        qint64 batchesTaken = 0;
         connection.pipelined(
             query.sql.constData(), batches,
             [&](int index) {
@@ -338,6 +339,9 @@ void readAll(const QString& name, int recordSize, const std::function<void(qint6
                 std::sort(order.begin(), order.end());
                 for (const auto& [position, row] : order)
                     visit(position, rows.data(row, 1));
+                ++batchesTaken;
+                if (hint.passed)
+                    hint.passed(std::min(end, batchesTaken * batch));
             });
     });
 }

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const FieldSpec& customerLine(int line)
@@ -179,6 +181,53 @@ private slots:
         const QList<qint64> tenths{10, 20, 30, 40, 50};
         QCOMPARE(read.listed, tenths);
         QCOMPARE(read.visited.size(), folder.onServer() ? 5 : 50);
+    }
+
+    // A search that meets no note still tells its progress while it reads, and still stops when asked: the
+    // server hands nothing over, batch after batch (about 1,960 notes each), and says how far it has gone.
+    void searchMeetingNothingTellsItsProgress()
+    {
+        TestFolder folder;
+        const QString path = folder.file("2015.ric");
+        constexpr int kNotes = 4500;
+        QByteArray notes;
+        for (int i = 1; i <= kNotes; ++i)
+            notes += noteWith(field("Bianchi Anna"));
+        folder.write("2015.ric", notes);
+        const CriteriaSearch criteria(TRecRicevuta::Layout(), {{QStringLiteral("ROSS"), TRecRicevuta::CliRigo01}});
+        const RecordSelection select = [&](const char* record) {
+            return criteria.accepts(record) ? Selection::Listed : Selection::Skipped;
+        };
+        int listed = 0;
+        const auto nothingListed = [&](qint64, const char*) { ++listed; };
+
+        QList<qint64> told;
+        qint64 totalTold = 0;
+        SelectedRecords read = readSelected(
+            path, TRecRicevuta::Size, select, nothingListed,
+            [&](qint64 done, qint64 total) {
+                told.append(done);
+                totalTold = total;
+                return true;
+            },
+            criteria.readingHint());
+        QCOMPARE(totalTold, qint64(kNotes));
+        QVERIFY(!read.stopped && !read.failed);
+        QVERIFY2(told.size() >= 2, qPrintable(QString::number(told.size())));
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        QVERIFY(told.last() <= kNotes);
+
+        int asked = 0;
+        read = readSelected(
+            path, TRecRicevuta::Size, select, nothingListed,
+            [&](qint64, qint64) {
+                ++asked;
+                return false;
+            },
+            criteria.readingHint());
+        QVERIFY(read.stopped);
+        QCOMPARE(asked, 1);
+        QCOMPARE(listed, 0);
     }
 };
 
