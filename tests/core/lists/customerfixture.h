@@ -27,11 +27,12 @@ inline RecordLine lineOfCustomer()
     return [](const char* record) { return customerLine().build(record); };
 }
 
-inline TRecCliente namedCustomer(const QString& name, const QString& phone)
+inline TRecCliente namedCustomer(const QString& name, const QString& phone, const QString& note = {})
 {
     TRecCliente record;
     record.setText(TRecCliente::Cliente, name);
     record.setText(TRecCliente::Recapito, phone);
+    record.setText(TRecCliente::Note, note);
     return record;
 }
 

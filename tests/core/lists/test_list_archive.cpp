@@ -7,17 +7,6 @@
 
 using namespace ListFixture;
 
-namespace {
-
-TRecCliente customer(const QString& name, const QString& phone, const QString& note = {})
-{
-    TRecCliente record = namedCustomer(name, phone);
-    record.setText(TRecCliente::Note, note);
-    return record;
-}
-
-} // namespace
-
 class TestListArchive : public QObject
 {
     Q_OBJECT
@@ -36,7 +25,7 @@ private slots:
 void TestListArchive::collectsLinesOfAcceptedRecords()
 {
     TestFolder folder;
-    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "2"), customer("Verdi", "3")});
+    writeCustomers({namedCustomer("Rossi", "1"), namedCustomer("Bianchi", "2"), namedCustomer("Verdi", "3")});
     const CollectedLines all = collectLines(ArchivePaths::customers(), TRecCliente::Size, nullptr, lineOfCustomer());
     QCOMPARE(all.lines.size(), 3);
     QVERIFY(!all.failed);
@@ -65,7 +54,7 @@ void TestListArchive::missingArchiveIsCreatedEmpty()
 void TestListArchive::ruleFailureStopsAtThatRecord()
 {
     TestFolder folder;
-    writeCustomers({customer("Rossi", "1"), customer("Bianchi", "bad"), customer("Verdi", "3")});
+    writeCustomers({namedCustomer("Rossi", "1"), namedCustomer("Bianchi", "bad"), namedCustomer("Verdi", "3")});
     const CollectedLines collected = collectLines(
         ArchivePaths::customers(), TRecCliente::Size,
         [](const char* record) {
@@ -81,10 +70,10 @@ void TestListArchive::ruleFailureStopsAtThatRecord()
 void TestListArchive::damagedArchiveNeverBreaksTheList()
 {
     TestFolder folder;
-    QByteArray damaged = customer("Rossi", "1").bytes();
+    QByteArray damaged = namedCustomer("Rossi", "1").bytes();
     damaged[0] = char(0xFF); // a length byte beyond the capacity of 50
     damaged.replace(1, 4, "\x81\n\x00\x9D", 4);
-    QByteArray bytes = customer("Bianchi", "2").bytes() + damaged + customer("Verdi", "3").bytes().left(1000);
+    QByteArray bytes = namedCustomer("Bianchi", "2").bytes() + damaged + namedCustomer("Verdi", "3").bytes().left(1000);
     folder.write("Contatti.pro", bytes);
 
     const CollectedLines collected =
@@ -105,10 +94,10 @@ void TestListArchive::damagedArchiveNeverBreaksTheList()
 void TestListArchive::laterOfTwoEqualLinesIsChosen()
 {
     TestFolder folder;
-    TRecCliente first = customer("Mario Rossi", "06 111", "abituale");
+    TRecCliente first = namedCustomer("Mario Rossi", "06 111", "abituale");
     TRecCliente second = first;
     second.setText(TRecCliente::Email, "later@example.com"); // not in the line
-    writeCustomers({first, customer("Bianchi", "2"), second, customer("Verdi", "3")});
+    writeCustomers({first, namedCustomer("Bianchi", "2"), second, namedCustomer("Verdi", "3")});
 
     const auto chosen =
         findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), customerLine().build(first));
@@ -120,8 +109,8 @@ void TestListArchive::laterOfTwoEqualLinesIsChosen()
 void TestListArchive::chosenLineIsComparedTrimmedAndExactly()
 {
     TestFolder folder;
-    writeCustomers({customer("Mario Rossi", "1"), customer("Bianchi", "2")});
-    const QString line = customerLine().build(customer("Mario Rossi", "1"));
+    writeCustomers({namedCustomer("Mario Rossi", "1"), namedCustomer("Bianchi", "2")});
+    const QString line = customerLine().build(namedCustomer("Mario Rossi", "1"));
 
     const auto padded =
         findLastEqualLine(ArchivePaths::customers(), TRecCliente::Size, lineOfCustomer(), "  " + line + "  ");
@@ -134,8 +123,8 @@ void TestListArchive::chosenLineIsComparedTrimmedAndExactly()
 void TestListArchive::failureAfterAMatchKeepsThatMatch()
 {
     TestFolder folder;
-    const TRecCliente rossi = customer("Mario Rossi", "1");
-    writeCustomers({rossi, customer("Bianchi", "2"), customer("Verdi", "3"), rossi});
+    const TRecCliente rossi = namedCustomer("Mario Rossi", "1");
+    writeCustomers({rossi, namedCustomer("Bianchi", "2"), namedCustomer("Verdi", "3"), rossi});
     const QString wanted = customerLine().build(rossi);
     // Reading record `failAt` fails, as a damaged disk would.
     const auto failingAt = [](qint64 failAt) {

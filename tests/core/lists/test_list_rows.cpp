@@ -19,13 +19,6 @@ using namespace ListFixture;
 
 namespace {
 
-TRecCliente customerWith(const QString& name, const QString& phone, const QString& notes = {})
-{
-    TRecCliente record = namedCustomer(name, phone);
-    record.setText(TRecCliente::Note, notes);
-    return record;
-}
-
 // The rows of the customers, as the list screens fill them.
 ListRows customerRows(const QList<TRecCliente>& customers, LineOrder order)
 {
@@ -87,7 +80,7 @@ void TestListRows::sortedLikeTheirLines()
     QList<TRecCliente> customers;
     QStringList lines;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        customers.append(customerWith(names.at(i), phones.at(i), QStringLiteral("nota %1").arg(i)));
+        customers.append(namedCustomer(names.at(i), phones.at(i), QStringLiteral("nota %1").arg(i)));
         lines.append(customerLine().build(customers.last()));
     }
     SummaryLines expected(LineOrder::Sorted);
@@ -134,8 +127,8 @@ void TestListRows::sortedLikeTheirLinesInBulk()
     QStringList texts;
     for (int i = 0; i < lines; ++i) {
         const int pick = i * 7919 % 1000003;
-        customers.append(customerWith(names.at(pick % names.size()), phones.at(pick / 7 % phones.size()),
-                                      notes.at(pick / 31 % notes.size())));
+        customers.append(namedCustomer(names.at(pick % names.size()), phones.at(pick / 7 % phones.size()),
+                                       notes.at(pick / 31 % notes.size())));
         texts.append(customerLine().build(customers.last()));
     }
     SummaryLines expected(LineOrder::Sorted);
@@ -151,7 +144,7 @@ void TestListRows::sortedLikeTheirLinesInBulk()
 void TestListRows::lineIsTheLayoutsLine()
 {
     TRecCliente damaged =
-        customerWith("  Rossi\tMario con un nome lunghissimo oltre la colonna  ", "06\n1", " nota\r finale ");
+        namedCustomer("  Rossi\tMario con un nome lunghissimo oltre la colonna  ", "06\n1", " nota\r finale ");
     TRecCliente blank;
     const ListRows rows = customerRows({damaged, blank}, LineOrder::File);
     QCOMPARE(rows.line(0), customerLine().build(damaged));
@@ -186,7 +179,7 @@ void TestListRows::quickFindAsOnTheLines()
 {
     QList<TRecCliente> customers;
     for (const char* name : {"Rossi", "Bianchi", "ROSSI", "Élite", "Neri"})
-        customers.append(customerWith(QString::fromUtf8(name), "06 1"));
+        customers.append(namedCustomer(QString::fromUtf8(name), "06 1"));
     const ListRows rows = customerRows(customers, LineOrder::File);
     SummaryLines lines(LineOrder::File);
     lines.assign(rows.lines());
@@ -209,7 +202,7 @@ void TestListRows::readingStopsWhenAsked()
     TestFolder folder;
     QList<TRecCliente> customers;
     for (int i = 0; i < 600; ++i)
-        customers.append(customerWith(QStringLiteral("Cliente %1").arg(i), QString::number(i)));
+        customers.append(namedCustomer(QStringLiteral("Cliente %1").arg(i), QString::number(i)));
     writeCustomers(customers);
     ListSource source;
     source.archivePath = ArchivePaths::customers();

@@ -163,9 +163,7 @@ void TestListScreenWork::enterOnTheListOpensTheSelectedLine()
 
 void TestListScreenWork::windowFitsItsLongestLineAndKeepsTheUsersSize()
 {
-    TRecCliente longLine = namedCustomer("Bianchi", "2");
-    longLine.setText(TRecCliente::Note, QString(200, u'n'));
-    writeCustomers({namedCustomer("Rossi", "1"), longLine});
+    writeCustomers({namedCustomer("Rossi", "1"), namedCustomer("Bianchi", "2", QString(200, u'n'))});
     const QRect available = QApplication::primaryScreen()->availableGeometry();
     {
         SummaryListScreen screen(customerList());
