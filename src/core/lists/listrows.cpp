@@ -24,6 +24,7 @@
 namespace {
 
 constexpr qsizetype kWordBytes = 8;
+constexpr qsizetype kKeyBlockBytes = RadixSort::kWords * kWordBytes; // the key bytes a sort takes at a time
 
 // A value's length comes before its bytes: one byte below 255, else 255 and four bytes.
 constexpr unsigned char kLongValue = 255;
@@ -184,7 +185,7 @@ void ListRows::Values::release()
 char* ListRows::Values::room(qsizetype extra)
 {
     // A block of key bytes more than asked: the sort reads values a block at a time, also past the last one's end.
-    extra += RadixSort::kWords * kWordBytes;
+    extra += kKeyBlockBytes;
     if (!m_data) {
         const SpareMappings::Mapping spare = SpareMappings::instance().take();
         m_data = static_cast<char*>(spare.data);
@@ -216,7 +217,7 @@ void ListRows::Values::release()
 char* ListRows::Values::room(qsizetype extra)
 {
     // A block of key bytes more than asked: the sort reads values a block at a time, also past the last one's end.
-    extra += RadixSort::kWords * kWordBytes;
+    extra += kKeyBlockBytes;
     if (m_size + extra > m_capacity) {
         const qsizetype capacity = std::max<qsizetype>({m_capacity * 3 / 2, m_size + extra, 64 * 1024});
         char* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
@@ -394,14 +395,13 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
     // Each piece is copied as a whole block of key bytes, whatever its length, and the next piece written
     // over what ran past its end: a value's copy may read a block past the value (the values have that much
     // room after every row, see Values::room) and the key has a block of room after its end.
-    constexpr qsizetype kBlock = RadixSort::kWords * kWordBytes;
-    static constexpr std::array<char, kBlock> kSpaces = [] {
-        std::array<char, kBlock> spaces{};
+    static constexpr std::array<char, kKeyBlockBytes> kSpaces = [] {
+        std::array<char, kKeyBlockBytes> spaces{};
         spaces.fill(' ');
         return spaces;
     }();
-    static constexpr std::array<char, kBlock> kZeros{};
-    char key[2 * kBlock];
+    static constexpr std::array<char, kKeyBlockBytes> kZeros{};
+    char key[2 * kKeyBlockBytes];
     qsizetype filled = 0;
     qsizetype columnStart = 0;
     for (const Column& column : m_columns) {
@@ -413,8 +413,8 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
             const qsizetype taken = std::min(columnEnd - columnStart - at, keyBytes - filled);
             const qsizetype copied = std::clamp<qsizetype>(valueLength - at, 0, taken);
             char* const out = key + filled;
-            std::memcpy(out, values + std::min(at, valueLength), kBlock);
-            std::memcpy(out + copied, kSpaces.data(), kBlock);
+            std::memcpy(out, values + std::min(at, valueLength), kKeyBlockBytes);
+            std::memcpy(out + copied, kSpaces.data(), kKeyBlockBytes);
             filled += taken;
             if (filled == keyBytes)
                 break;
@@ -422,7 +422,7 @@ void ListRows::keyWords(const char* values, qsizetype from, quint64* words, int 
         values += valueLength;
         columnStart = columnEnd;
     }
-    std::memcpy(key + filled, kZeros.data(), kBlock);
+    std::memcpy(key + filled, kZeros.data(), kKeyBlockBytes);
     const unsigned char firstLetter = m_foldKind == Fold::ToCapitals ? 'a' : 'A';
     for (int i = 0; i < count; ++i)
         words[i] = foldedWord(qFromBigEndian<quint64>(key + i * kWordBytes), firstLetter);
@@ -496,14 +496,14 @@ void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const
         while (runEnd != end && equal(*runEnd, *run))
             ++runEnd;
         if (runEnd - run == 2 && goesOn(*run)) {
-            tables.pairs.push_back(run);
+            tables.pairs.push_back({run, runEnd});
         } else if (runEnd - run > 2 && goesOn(*run)) {
             tables.runs.push_back({run, runEnd});
             tied += size_t(runEnd - run);
         }
         run = runEnd;
     }
-    const qsizetype from = qsizetype(depth) * RadixSort::kWords * kWordBytes;
+    const qsizetype from = depth * kKeyBlockBytes;
     orderPairsAhead(tables.pairs, from);
     if (tied == 0)
         return;
@@ -518,32 +518,23 @@ void ListRows::sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const
     }
 }
 
-// Puts each pair of items (equal before `from`) in order, comparing their keys from `from` on, block by block;
-// each row's values asked of the memory a few pairs before they are read. Most runs still equal are pairs:
-// comparing them costs less than sorting them.
-void ListRows::orderPairsAhead(const std::vector<RadixSort::Item*>& pairs, qsizetype from) const
+// Puts each pair of items (equal before `from`) in order, comparing their keys from `from` on, block by block.
+// Most runs still equal are pairs: comparing them costs less than sorting them.
+void ListRows::orderPairsAhead(const std::vector<Run>& pairs, qsizetype from) const
 {
-    constexpr size_t kAhead = 4;
-    const auto ask = [](const void* address) { __builtin_prefetch(address); };
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i + 2 * kAhead < pairs.size()) {
-            ask(&m_rows[pairs[i + 2 * kAhead][0].row]);
-            ask(&m_rows[pairs[i + 2 * kAhead][1].row]);
-        }
-        if (i + kAhead < pairs.size()) {
-            ask(valuesOf(pairs[i + kAhead][0].row));
-            ask(valuesOf(pairs[i + kAhead][1].row));
-        }
-        RadixSort::Item* const pair = pairs[i];
-        if (keyAfter(pair[0].row, pair[1].row, from))
-            std::swap(pair[0], pair[1]);
+    const std::vector<RadixSort::Item*> items = itemsOf(pairs);
+    for (size_t i = 0; i < items.size(); i += 2) {
+        askAhead(items, i);
+        askAhead(items, i + 1);
+        if (keyAfter(items[i]->row, items[i + 1]->row, from))
+            std::swap(*items[i], *items[i + 1]);
     }
 }
 
 // Whether the key of `row` comes after the key of `other`, both taken from `from` on.
 bool ListRows::keyAfter(size_t row, size_t other, qsizetype from) const
 {
-    for (;; from += RadixSort::kWords * kWordBytes) {
+    for (;; from += kKeyBlockBytes) {
         RadixSort::Words words;
         RadixSort::Words otherWords;
         keyWords(valuesOf(row), from, words.data(), RadixSort::kWords);
@@ -555,22 +546,34 @@ bool ListRows::keyAfter(size_t row, size_t other, qsizetype from) const
     }
 }
 
-// The key words from `from` on of every item of `runs`, into `words` at consecutive slots (given to the items),
-// each row's values asked of the memory a few items before they are read.
+// The key words from `from` on of every item of `runs`, into `words` at consecutive slots (given to the items).
 void ListRows::takeWordsAhead(const std::vector<Run>& runs, qsizetype from, RadixSort::Words* words) const
 {
-    constexpr size_t kAhead = 8;
+    const std::vector<RadixSort::Item*> items = itemsOf(runs);
+    for (size_t i = 0; i < items.size(); ++i) {
+        askAhead(items, i);
+        items[i]->slot = quint32(i);
+        keyWords(valuesOf(items[i]->row), from, words[i].data(), RadixSort::kWords);
+    }
+}
+
+std::vector<RadixSort::Item*> ListRows::itemsOf(const std::vector<Run>& runs)
+{
     std::vector<RadixSort::Item*> items;
     for (const Run& run : runs) {
         for (RadixSort::Item* item = run.begin; item != run.end; ++item)
             items.push_back(item);
     }
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i + 2 * kAhead < items.size())
-            __builtin_prefetch(&m_rows[items[i + 2 * kAhead]->row]);
-        if (i + kAhead < items.size())
-            __builtin_prefetch(valuesOf(items[i + kAhead]->row));
-        items[i]->slot = quint32(i);
-        keyWords(valuesOf(items[i]->row), from, words[i].data(), RadixSort::kWords);
-    }
+    return items;
+}
+
+// The rows of runs still equal lie anywhere in the values: each is asked of the memory a few items before it is
+// read, its entry in the table first, then, once that has come, its values.
+void ListRows::askAhead(const std::vector<RadixSort::Item*>& items, size_t at) const
+{
+    constexpr size_t kAhead = 8;
+    if (at + 2 * kAhead < items.size())
+        __builtin_prefetch(&m_rows[items[at + 2 * kAhead]->row]);
+    if (at + kAhead < items.size())
+        __builtin_prefetch(valuesOf(items[at + kAhead]->row));
 }

@@ -120,14 +120,16 @@ private:
     struct DeeperTables
     {
         std::vector<Run> runs; // of more than two items
-        std::vector<RadixSort::Item*> pairs;
+        std::vector<Run> pairs;
         std::vector<RadixSort::Words> words;
     };
     void sortEqualRuns(RadixSort::Item* begin, RadixSort::Item* end, const RadixSort::Words* words, int depth,
                        RadixSort::Item* scratch, std::vector<DeeperTables>& deeper) const;
-    void orderPairsAhead(const std::vector<RadixSort::Item*>& pairs, qsizetype from) const;
+    void orderPairsAhead(const std::vector<Run>& pairs, qsizetype from) const;
     bool keyAfter(size_t row, size_t other, qsizetype from) const;
     void takeWordsAhead(const std::vector<Run>& runs, qsizetype from, RadixSort::Words* words) const;
+    static std::vector<RadixSort::Item*> itemsOf(const std::vector<Run>& runs);
+    void askAhead(const std::vector<RadixSort::Item*>& items, size_t at) const;
 
     QList<Column> m_columns;
     qsizetype m_labelsAndWidths = 0; // the line's length less its last value
